@@ -1,0 +1,52 @@
+// Where a value is being read (file, object path, field path) for error texts, and the references
+// that can only be resolved once the whole object tree of a template exists.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+
+class ReadContext {
+public:
+    explicit ReadContext(std::string file) : file_(std::move(file)) {}
+
+    // Throws an AssetError: "<file>: <object path>: <Class.field path>: <what>".
+    [[noreturn]] void Fail(std::string_view what) const;
+    std::string Where() const;
+
+    // Pushes a part of the field path ("Quarn.Kolvane.Mine.amountPerTurn", "[2]") for one scope.
+    class FieldScope {
+    public:
+        FieldScope(ReadContext& context, std::string part) : context_(context) {
+            context_.fields_.push_back(std::move(part));
+        }
+        ~FieldScope() { context_.fields_.pop_back(); }
+        FieldScope(const FieldScope&) = delete;
+        FieldScope& operator=(const FieldScope&) = delete;
+
+    private:
+        ReadContext& context_;
+    };
+
+    const std::string& file() const { return file_; }
+    void SetObjectPath(std::string path) { objectPath_ = std::move(path); }
+
+    // Template reading: the root that relative references start from, and the outermost root ("/...").
+    SceneObject* instanceRoot = nullptr;
+    SceneObject* outermostRoot = nullptr;
+    // Runs after the whole tree has been built, before any hook.
+    void Defer(std::function<void()> work) { deferred_.push_back(std::move(work)); }
+    void RunDeferred();
+
+private:
+    std::string file_;
+    std::string objectPath_;
+    std::vector<std::string> fields_;
+    std::vector<std::function<void()>> deferred_;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "Engine/Core/Initializers.h"
+
+#include <utility>
+#include <vector>
+
+#include "Engine/Core/Lifecycle.h"
+
+namespace engine {
+namespace {
+std::vector<std::pair<LoadStage, void (*)()>>& Registry() {
+    static std::vector<std::pair<LoadStage, void (*)()>> registry;
+    return registry;
+}
+}  // namespace
+
+OnLoadRegistration::OnLoadRegistration(LoadStage stage, void (*function)()) { Registry().emplace_back(stage, function); }
+
+void RunInitializers(LoadStage stage) {
+    for (const auto& [s, function] : Registry())
+        if (s == stage) detail::Guarded(function);
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+// Engine-internal: runs component hooks and keeps the runtime's lists of live components.
+#pragma once
+#include <exception>
+#include <functional>
+#include <utility>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/SceneObject.h"
+
+namespace engine::detail {
+
+// Runs `call`, logging anything it throws: a failing hook never stops the frame loop.
+template <class F>
+void Guarded(F&& call) {
+    try {
+        std::forward<F>(call)();
+    } catch (...) {
+        Log::Exception(std::current_exception());
+    }
+}
+
+struct Lifecycle {
+    // Created and Enabled for the active part of a subtree that has just become active.
+    static void Wake(SceneObject& root);
+    // Disabled for every live component of a subtree that has just become inactive.
+    static void Sleep(SceneObject& root);
+    static void MakeLive(Component& c);
+    static void MakeDead(Component& c);
+    static void WakeComponent(Component& c);
+    // Disabled, Destroyed, then frees the tree.
+    static void DestroyNow(SceneObject& object);
+    static void DestroyNow(Component& component);
+
+    static void RunStarts();
+    static void CallDestroyed(SceneObject& object);
+    static void MarkTreeDestroyed(SceneObject& object);
+    static void MarkDestroyed(Object& o) { o.MarkDestroyed(); }
+    static void CompactLive();
+    static void ProcessDestroyQueue();
+    static void QueueDestroy(SceneObject& object);
+    static void QueueDestroy(Component& component);
+    static void ResetLists();
+
+    static void CallTick(Component& c) { c.Tick(); }
+    static void CallLateTick(Component& c) { c.LateTick(); }
+    static void CallPhysicsTick(Component& c) { c.PhysicsTick(); }
+    static void CallPaused(Component& c, bool paused) { c.ApplicationPaused(paused); }
+    static void CallQuitting(Component& c) { c.ApplicationQuitting(); }
+};
+
+// Calls `hook` on every started live component; safe against changes to the list during the walk.
+void ForEachStartedLive(void (*hook)(Component&));
+void ForEachLiveComponent(const std::function<void(Component&)>& hook);
+
+}  // namespace engine::detail

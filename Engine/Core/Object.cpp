@@ -1,0 +1,15 @@
+#include "Engine/Core/Object.h"
+
+namespace engine {
+namespace {
+int NextInstanceId() {
+    static int next = 0;
+    return ++next;
+}
+}  // namespace
+
+Object::Object() : life_(std::make_shared<LifeToken>()), instanceId_(NextInstanceId()) {}
+
+Object::~Object() { life_->alive = false; }
+
+}  // namespace engine

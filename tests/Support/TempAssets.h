@@ -1,0 +1,23 @@
+// A temporary asset folder for tests: write JSON files into it and point the database at it.
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace testing_support {
+
+class TempAssets {
+public:
+    TempAssets();
+    ~TempAssets();
+    TempAssets(const TempAssets&) = delete;
+    TempAssets& operator=(const TempAssets&) = delete;
+
+    // Writes `json` to <root>/<path>.json (folders are created).
+    void Write(const std::string& path, const std::string& json) const;
+    const std::filesystem::path& root() const { return root_; }
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace testing_support
