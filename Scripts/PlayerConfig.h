@@ -7,9 +7,13 @@
 #include "Engine/Assets/Fields.h"
 #include "Engine/Core/Color.h"
 
+// Declared at namespace scope so that records can name it before this header; reached as
+// PlayerConfig::PlayerId everywhere else.
+enum class PlayerId : std::int32_t { None = 0, Human = 1, Bot1 = 2, Bot2 = 3 };
+
 class PlayerConfig final : public engine::Asset {
 public:
-    enum class PlayerId : std::int32_t { None = 0, Human = 1, Bot1 = 2, Bot2 = 3 };
+    using PlayerId = ::PlayerId;
 
     PlayerId Id() const { return playerId; }
     const std::string& PlayerName() const { return playerName; }
