@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Assets/AssetDatabase.h"
+#include "Scripts/GameStateValue.h"
 #include "Scripts/PlayerDB.h"
 #include "Scripts/Variables.h"
 #include "tests/Support/EngineTest.h"
@@ -78,4 +79,16 @@ TEST_F(Configuration, BadDesignerDataNamesTheFileAndField) {
         EXPECT_NE(std::string(e.what()).find("Vars"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("TechUpCost"), std::string::npos) << e.what();
     }
+}
+
+TEST_F(Configuration, TheFightCameraCentreIsASharedValue) {
+    const Variables* variables = engine::AssetDatabase::Load<Variables>("Variables");
+    ASSERT_NE(variables->fightCamCenter, nullptr);
+    EXPECT_EQ(variables->fightCamCenter, engine::AssetDatabase::Load<Quarn::Base::PositionAndRotationValue>("Values/FightCamCenter"));
+}
+
+TEST_F(Configuration, AGameStateValueHoldsItsDesignerState) {
+    testing_support::TempAssets assets;
+    assets.Write("State", R"({"type": "GameStateValue", "value": 10})");
+    EXPECT_EQ(engine::AssetDatabase::Load<GameStateValue>("State")->Value(), GameState::GameDone);
 }
