@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "Engine/Assets/Fields.h"
+
 namespace Quarn::Base {
 
 std::string QualifiedClassName(const std::type_info& type) {
@@ -12,6 +14,11 @@ std::string QualifiedClassName(const std::type_info& type) {
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                      std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+}
+
+std::string ClassName(const std::type_info& type) {
+    const engine::ClassInfo* registered = engine::ClassRegistry::Find(type);
+    return registered ? registered->name : QualifiedClassName(type);
 }
 
 std::string SimpleClassName(const std::type_info& type) {

@@ -20,7 +20,7 @@ void GameModeController::Created() {
         }
         const std::type_index type(typeid(*mode));
         if (gameModes.contains(type)) {
-            engine::Log::Error(entry + " repeats the class " + QualifiedClassName(typeid(*mode)) + "; it is skipped");
+            engine::Log::Error(entry + " repeats the class " + ClassName(typeid(*mode)) + "; it is skipped");
             continue;
         }
         gameModes.emplace(type, mode);

@@ -35,7 +35,7 @@ public:
     template <class T>
     T* GetGameMode() const {
         GameMode* found = Registered(typeid(T));
-        if (!found) throw std::out_of_range("No game mode is registered under " + QualifiedClassName(typeid(T)));
+        if (!found) throw std::out_of_range("No game mode is registered under " + ClassName(typeid(T)));
         return static_cast<T*>(found);
     }
 
