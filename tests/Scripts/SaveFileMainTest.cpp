@@ -20,9 +20,14 @@ constexpr int kMin = std::numeric_limits<int>::min();
 
 class SaveFileMainTest : public testing_support::EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();  // unloads every asset: load after it
+        gold = engine::AssetDatabase::Load<Currency>("Currencies/Gold");
+    }
+
     testing_support::TempDataFolder folder;
     SaveFileMain slot{"savegame"};
-    const Currency* gold = engine::AssetDatabase::Load<Currency>("Currencies/Gold");
+    const Currency* gold = nullptr;
 };
 }  // namespace
 
