@@ -140,3 +140,9 @@ TEST_F(SaveFilesTest, FilesLiveInThePersistentDataFolder) {
     EXPECT_TRUE(folder.Has("deep/slot.json"));
     EXPECT_EQ(SaveFiles::PathOf("slot.json"), folder.root() / "slot.json");
 }
+
+TEST_F(SaveFilesTest, AValueThatCannotBeEncodedFailsBeforeTheFileIsTouched) {
+    folder.Write("slot.json", R"({"slot": "old"})");
+    EXPECT_THROW(SaveFiles::Save("slot", std::string("\xff"), "slot.json"), SaveError);
+    EXPECT_EQ(folder.Read("slot.json"), R"({"slot": "old"})");
+}
