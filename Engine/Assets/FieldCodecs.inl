@@ -9,7 +9,7 @@ void FieldCodec<Event<A...>>::Read(const Json& j, Event<A...>& out, ReadContext&
     if (!j.is_array()) c.Fail("expected an array of {\"target\", \"method\"} callbacks");
     if (!c.instanceRoot) c.Fail("wired callbacks are only allowed in templates and scenes");
     for (std::size_t i = 0; i < j.size(); ++i) {
-        ReadContext::FieldScope scope(c, IndexPart(i));
+        ReadContext::FieldScope scope(c, "[" + std::to_string(i) + "]");
         const Json& call = j[i];
         if (!call.is_object() || !call.contains("target") || !call.contains("method") || !call["target"].is_string() ||
             !call["method"].is_string())

@@ -202,21 +202,12 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     }
 };
 
-// The field-path part of an element ("[2]"). Built by appending: g++ 12 at -O3 reports a false
-// overlap (-Wrestrict) for "[" + std::to_string(i).
-inline std::string IndexPart(std::size_t i) {
-    std::string part = "[";
-    part += std::to_string(i);
-    part += ']';
-    return part;
-}
-
 // Reads a fixed number of numbers from an array.
 template <class N>
 void ReadNumbers(const Json& j, N* out, std::size_t count, ReadContext& c) {
     if (!j.is_array() || j.size() != count) c.Fail("expected an array of " + std::to_string(count) + " numbers");
     for (std::size_t i = 0; i < count; ++i) {
-        ReadContext::FieldScope scope(c, IndexPart(i));
+        ReadContext::FieldScope scope(c, "[" + std::to_string(i) + "]");
         FieldCodec<N>::Read(j[i], out[i], c);
     }
 }
@@ -251,7 +242,7 @@ struct FieldCodec<std::vector<F>> {
         out.clear();
         out.resize(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
-            ReadContext::FieldScope scope(c, IndexPart(i));
+            ReadContext::FieldScope scope(c, "[" + std::to_string(i) + "]");
             FieldCodec<F>::Read(j[i], out[i], c);
         }
     }
@@ -262,7 +253,7 @@ struct FieldCodec<std::array<F, N>> {
     static void Read(const Json& j, std::array<F, N>& out, ReadContext& c) {
         if (!j.is_array() || j.size() != N) c.Fail("expected an array of " + std::to_string(N) + " elements");
         for (std::size_t i = 0; i < N; ++i) {
-            ReadContext::FieldScope scope(c, IndexPart(i));
+            ReadContext::FieldScope scope(c, "[" + std::to_string(i) + "]");
             FieldCodec<F>::Read(j[i], out[i], c);
         }
     }
