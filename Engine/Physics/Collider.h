@@ -28,6 +28,8 @@ public:
     void SetIsTrigger(bool trigger);
     // The rigid body this collider belongs to, or nullptr for a static collider.
     Rigidbody* attachedRigidbody() const { return body_; }
+    // The Bullet shape at the last synced scale; nullptr before the world has made it.
+    const btCollisionShape* shape() const { return shape_.get(); }
 
     static void Fields(FieldList<Collider>& f);
 
