@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Assets/Fields.h"
+#include "Engine/Physics/LayerMaskField.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Navigation/Crowd.h"

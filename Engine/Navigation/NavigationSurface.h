@@ -20,10 +20,12 @@ public:
     ~NavigationSurface() override;
 
     NavMeshBakeSettings& settings() { return settings_; }
-    int layerMask() const { return layerMask_; }
-    void SetLayerMask(int mask) { layerMask_ = mask; }
-    int blockingLayers() const { return blockingLayers_; }
-    void SetBlockingLayers(int mask) { blockingLayers_ = mask; }
+    // Colliders on these layers are ground (their flat tops become floor).
+    LayerMask layerMask() const { return layerMask_; }
+    void SetLayerMask(LayerMask mask) { layerMask_ = mask; }
+    // Colliders on these layers cut the floor (border walls); they win over layerMask.
+    LayerMask blockingLayers() const { return blockingLayers_; }
+    void SetBlockingLayers(LayerMask mask) { blockingLayers_ = mask; }
     // The largest agent radius the crowd plans for (a setting of the crowd, not of the bake).
     float maxAgentRadius() const { return maxAgentRadius_; }
 
@@ -46,8 +48,8 @@ private:
     NavMeshGeometry CollectGeometry() const;
 
     NavMeshBakeSettings settings_;
-    int layerMask_ = Layers::kAll;
-    int blockingLayers_ = 0;
+    LayerMask layerMask_ = Layers::kAll;
+    LayerMask blockingLayers_;
     float maxAgentRadius_ = 0.5f;
 
     NavMeshPtr mesh_;

@@ -33,11 +33,11 @@ int Layers::NameToLayer(std::string_view name) {
     return -1;
 }
 
-int Layers::GetMask(std::initializer_list<std::string_view> names) {
+LayerMask Layers::GetMask(std::initializer_list<std::string_view> names) {
     unsigned mask = 0;
     for (std::string_view name : names)
         if (const int layer = NameToLayer(name); layer >= 0) mask |= 1u << layer;
-    return static_cast<int>(mask);
+    return LayerMask(static_cast<std::int32_t>(mask));
 }
 
 void Layers::SetName(int layer, std::string name) {

@@ -25,10 +25,10 @@ constexpr float kFarthest = 1e5f;
 float Reach(float maxDistance) { return std::isfinite(maxDistance) ? std::max(maxDistance, 0.f) : kFarthest; }
 
 struct Filter {
-    int mask;
+    LayerMask mask;
     bool triggers;
 
-    Filter(int layerMask, QueryTriggerInteraction rule)
+    Filter(LayerMask layerMask, QueryTriggerInteraction rule)
         : mask(layerMask),
           triggers(rule == QueryTriggerInteraction::Collide ||
                    (rule == QueryTriggerInteraction::UseGlobal && S().queriesHitTriggers)) {}
@@ -96,7 +96,7 @@ struct OverlapHits final : btCollisionWorld::ContactResultCallback {
 };
 
 std::vector<RaycastHit> Sweep(glm::vec3 center, glm::vec3 halfExtents, glm::vec3 direction, glm::quat orientation,
-                              float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+                              float maxDistance, LayerMask layerMask, QueryTriggerInteraction triggers) {
     PhysicsWorld& world = PhysicsWorld::Get();
     world.Sync();
     const float length = glm::length(direction);
@@ -113,7 +113,7 @@ std::vector<RaycastHit> Sweep(glm::vec3 center, glm::vec3 halfExtents, glm::vec3
     return std::move(hits.hits);
 }
 
-std::vector<Collider*> Overlap(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation, int layerMask,
+std::vector<Collider*> Overlap(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation, LayerMask layerMask,
                                QueryTriggerInteraction triggers) {
     PhysicsWorld& world = PhysicsWorld::Get();
     world.Sync();
@@ -138,7 +138,7 @@ void Physics::SetQueriesHitTriggers(bool hit) { S().queriesHitTriggers = hit; }
 
 void Physics::SyncTransforms() { PhysicsWorld::Get().Sync(); }
 
-bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance, int layerMask,
+bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance, LayerMask layerMask,
                       QueryTriggerInteraction triggers) {
     PhysicsWorld& world = PhysicsWorld::Get();
     world.Sync();
@@ -157,14 +157,14 @@ bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, fl
     return true;
 }
 
-bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask,
+bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask layerMask,
                       QueryTriggerInteraction triggers) {
     RaycastHit ignored;
     return Raycast(origin, direction, ignored, maxDistance, layerMask, triggers);
 }
 
 bool Physics::BoxCast(glm::vec3 center, glm::vec3 halfExtents, glm::vec3 direction, RaycastHit& hit,
-                      glm::quat orientation, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+                      glm::quat orientation, float maxDistance, LayerMask layerMask, QueryTriggerInteraction triggers) {
     const std::vector<RaycastHit> hits = Sweep(center, halfExtents, direction, orientation, maxDistance, layerMask, triggers);
     if (hits.empty()) return false;
     hit = hits.front();
@@ -172,13 +172,13 @@ bool Physics::BoxCast(glm::vec3 center, glm::vec3 halfExtents, glm::vec3 directi
 }
 
 std::vector<RaycastHit> Physics::BoxCastAll(glm::vec3 center, glm::vec3 halfExtents, glm::vec3 direction,
-                                            glm::quat orientation, float maxDistance, int layerMask,
+                                            glm::quat orientation, float maxDistance, LayerMask layerMask,
                                             QueryTriggerInteraction triggers) {
     return Sweep(center, halfExtents, direction, orientation, maxDistance, layerMask, triggers);
 }
 
 int Physics::BoxCastNonAlloc(glm::vec3 center, glm::vec3 halfExtents, glm::vec3 direction, std::span<RaycastHit> results,
-                             glm::quat orientation, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+                             glm::quat orientation, float maxDistance, LayerMask layerMask, QueryTriggerInteraction triggers) {
     if (results.empty()) return 0;
     const std::vector<RaycastHit> hits = Sweep(center, halfExtents, direction, orientation, maxDistance, layerMask, triggers);
     const std::size_t n = std::min(hits.size(), results.size());
@@ -186,13 +186,13 @@ int Physics::BoxCastNonAlloc(glm::vec3 center, glm::vec3 halfExtents, glm::vec3 
     return static_cast<int>(n);
 }
 
-std::vector<Collider*> Physics::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation, int layerMask,
+std::vector<Collider*> Physics::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation, LayerMask layerMask,
                                            QueryTriggerInteraction triggers) {
     return Overlap(center, halfExtents, orientation, layerMask, triggers);
 }
 
 int Physics::OverlapBoxNonAlloc(glm::vec3 center, glm::vec3 halfExtents, std::span<Collider*> results,
-                                glm::quat orientation, int layerMask, QueryTriggerInteraction triggers) {
+                                glm::quat orientation, LayerMask layerMask, QueryTriggerInteraction triggers) {
     if (results.empty()) return 0;
     const std::vector<Collider*> found = Overlap(center, halfExtents, orientation, layerMask, triggers);
     const std::size_t n = std::min(found.size(), results.size());
@@ -200,7 +200,7 @@ int Physics::OverlapBoxNonAlloc(glm::vec3 center, glm::vec3 halfExtents, std::sp
     return static_cast<int>(n);
 }
 
-bool Physics::CheckBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation, int layerMask,
+bool Physics::CheckBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation, LayerMask layerMask,
                        QueryTriggerInteraction triggers) {
     return !Overlap(center, halfExtents, orientation, layerMask, triggers).empty();
 }

@@ -26,36 +26,36 @@ public:
 
     // The nearest hit of the ray within maxDistance; `direction` need not be normalised.
     static bool Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance = kInfinity,
-                        int layerMask = Layers::kDefaultRaycast,
+                        LayerMask layerMask = Layers::kDefaultRaycast,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance = kInfinity,
-                        int layerMask = Layers::kDefaultRaycast,
+                        LayerMask layerMask = Layers::kDefaultRaycast,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // Sweeps an oriented box along `direction`: the nearest hit, every hit (nearest first, one per
     // collider), or as many as `results` holds. Colliders the box already overlaps are not hit.
     static bool BoxCast(glm::vec3 center, glm::vec3 halfExtents, glm::vec3 direction, RaycastHit& hit,
                         glm::quat orientation = kIdentity, float maxDistance = kInfinity,
-                        int layerMask = Layers::kDefaultRaycast,
+                        LayerMask layerMask = Layers::kDefaultRaycast,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static std::vector<RaycastHit> BoxCastAll(glm::vec3 center, glm::vec3 halfExtents, glm::vec3 direction,
                                               glm::quat orientation = kIdentity, float maxDistance = kInfinity,
-                                              int layerMask = Layers::kDefaultRaycast,
+                                              LayerMask layerMask = Layers::kDefaultRaycast,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static int BoxCastNonAlloc(glm::vec3 center, glm::vec3 halfExtents, glm::vec3 direction,
                                std::span<RaycastHit> results, glm::quat orientation = kIdentity,
-                               float maxDistance = kInfinity, int layerMask = Layers::kDefaultRaycast,
+                               float maxDistance = kInfinity, LayerMask layerMask = Layers::kDefaultRaycast,
                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // The colliders an oriented box overlaps, in no particular order, each once.
     static std::vector<Collider*> OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation = kIdentity,
-                                             int layerMask = Layers::kAll,
+                                             LayerMask layerMask = Layers::kAll,
                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static int OverlapBoxNonAlloc(glm::vec3 center, glm::vec3 halfExtents, std::span<Collider*> results,
-                                  glm::quat orientation = kIdentity, int layerMask = Layers::kAll,
+                                  glm::quat orientation = kIdentity, LayerMask layerMask = Layers::kAll,
                                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool CheckBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation = kIdentity,
-                         int layerMask = Layers::kDefaultRaycast,
+                         LayerMask layerMask = Layers::kDefaultRaycast,
                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // Brings the world up to date with moved objects now (queries and the fixed step do it themselves).

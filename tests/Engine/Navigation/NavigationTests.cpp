@@ -27,7 +27,7 @@ protected:
         Block({0, -0.1f, 0}, {6, 0.2f, 6}, 0);
         wall = Block({0, 0.25f, -0.75f}, {0.05f, 0.5f, 4.5f}, kWallLayer);
         surface = level->AddComponent<NavigationSurface>();
-        surface->SetBlockingLayers(1 << kWallLayer);
+        surface->SetBlockingLayers(LayerMask(1 << kWallLayer));
     }
 
     SceneObject* Block(glm::vec3 position, glm::vec3 size, int layer) {

@@ -99,7 +99,7 @@ TEST_F(PhysicsTest, MasksFilterLayers) {
     Box({3, 0, 0}, glm::vec3(1.f), 2);
     const struct {
         glm::vec3 origin;
-        int mask;
+        LayerMask mask;
         bool hits;
     } cases[] = {
         {{0, 5, 0}, Layers::kDefaultRaycast, true},
@@ -109,9 +109,9 @@ TEST_F(PhysicsTest, MasksFilterLayers) {
         {{0, 5, 0}, Layers::GetMask({"Default"}), false},
         {{0, 5, 0}, Layers::GetMask({"NoSuchLayer"}), false},
     };
-    for (const auto& c : cases) EXPECT_EQ(Physics::Raycast(c.origin, kDown, 10.f, c.mask), c.hits) << c.origin.x << " " << c.mask;
-    EXPECT_EQ(Layers::GetMask({"NoSuchLayer"}), 0);
-    EXPECT_EQ(Layers::GetMask({"Tile", "NoSuchLayer", "Default"}), 1 | 1 << kTileLayer);
+    for (const auto& c : cases) EXPECT_EQ(Physics::Raycast(c.origin, kDown, 10.f, c.mask), c.hits) << c.origin.x << " " << c.mask.value;
+    EXPECT_EQ(Layers::GetMask({"NoSuchLayer"}), LayerMask(0));
+    EXPECT_EQ(Layers::GetMask({"Tile", "NoSuchLayer", "Default"}), LayerMask(1 | 1 << kTileLayer));
     EXPECT_EQ(Layers::NameToLayer("Tile"), kTileLayer);
     EXPECT_EQ(Layers::NameToLayer(""), -1);
     EXPECT_EQ(Layers::LayerToName(40), "");
