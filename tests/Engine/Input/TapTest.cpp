@@ -9,6 +9,7 @@
 #include "Engine/Input/Taps/ScriptedTaps.h"
 #include "Engine/Input/Taps/TapDetector.h"
 #include "Engine/Input/Taps/TapSelector.h"
+#include "Engine/Physics/Colliders.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
@@ -48,7 +49,7 @@ protected:
         SceneObject* handler = SceneObject::Create("InputHandler");
         detector = handler->AddComponent<TapDetector>();
         selector = handler->AddComponent<TapSelector>();
-        selector->SetLayerMask(1 << kTileLayer);
+        selector->SetLayerMask(LayerMask(1 << kTileLayer));
         detector->onTap().AddListener(Bind(selector, &TapSelector::Select));
         recorder = handler->AddComponent<Recorder>();
         selector->onSelected().AddListener(Bind(recorder, &Recorder::Selected));
@@ -150,9 +151,19 @@ TEST_F(Taps, ATapOnAnObjectBehindTheCameraOrWithoutCameraTapsNothing) {
     EXPECT_EQ(selector->selected(), nullptr) << "no main camera to cast from";
 }
 
-TEST_F(Taps, WithoutARegisteredRayCastNothingIsSelected) {
-    const RayCastFunction installed = RayQuery::Register(nullptr);
-    TapOn(first);
+TEST_F(Taps, ThePhysicsRayCastSelectsATileByItsCollider) {
+    const RayCastFunction fake = RayQuery::Register(nullptr);  // back to the physics ray cast
+    SceneObject* tile = SceneObject::Create("Tile 3");
+    tile->transform().SetPosition({-2, 0, 0});
+    SceneObject* collider = SceneObject::Create("Collider", tile);
+    collider->SetLayer(kTileLayer);
+    collider->AddComponent<BoxCollider>()->SetSize({1.8f, 0.2f, 1.8f});
+    tile->AddComponent<Selectable>();
+    EXPECT_TRUE(ScriptedTaps::TapOn(*tile));
+    Step();
+    EXPECT_EQ(selector->selected(), tile);
+    EXPECT_TRUE(ScriptedTaps::TapOn(*first));  // only the fake knows this one's box
+    Step();
     EXPECT_EQ(selector->selected(), nullptr);
-    RayQuery::Register(installed);
+    RayQuery::Register(fake);
 }
