@@ -23,11 +23,11 @@ float Hermite(const Keyframe& a, const Keyframe& b, float time) {
     const float t = (time - a.time) / dt;
     const float t2 = t * t;
     const float t3 = t2 * t;
-    const float h00 = 2.f * t3 - 3.f * t2 + 1.f;
+    // The value basis written as a + (b - a) * h01, so that a flat segment stays exactly flat.
+    const float h01 = 3.f * t2 - 2.f * t3;
     const float h10 = t3 - 2.f * t2 + t;
-    const float h01 = -2.f * t3 + 3.f * t2;
     const float h11 = t3 - t2;
-    return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
+    return a.value + (b.value - a.value) * h01 + dt * (h10 * a.outTangent + h11 * b.inTangent);
 }
 
 }  // namespace
