@@ -17,4 +17,6 @@ void ReportUnobserved(std::exception_ptr error) {
     }
 }
 
+void ReportUnowned() { Log::Error("A task was started without a live owner; it does not run"); }
+
 }  // namespace engine::detail

@@ -27,6 +27,7 @@ namespace detail {
 
 // Logs the failure of a flow nobody awaits; a cancellation ends it silently.
 void ReportUnobserved(std::exception_ptr error);
+void ReportUnowned();
 TaskScheduler& Scheduler();
 
 // The wait of a flow on a task it awaits: signalled when that task ends, or by cancellation.
@@ -144,9 +145,14 @@ Task<T> detail::TaskPromise<T>::get_return_object() {
 
 // Starts `task` as a flow owned by `owner`: its first step runs now, inside this call. A failure
 // is logged as an unobserved task exception; the owner's destruction ends the flow where it waits.
+// Without a live owner the task does not run (logged as an error).
 template <class T>
 void Forget(const Object* owner, Task<T> task) {
-    if (!owner || !task) return;
+    if (!task) return;
+    if (!owner || !owner->IsAlive()) {
+        detail::ReportUnowned();
+        return;
+    }
     auto h = task.Release();
     auto flow = std::make_shared<detail::Flow>();
     flow->owner = owner->Life();

@@ -54,8 +54,6 @@ public:
     // The wait is over: its flow resumes in the current or next update phase.
     void Signal(const std::shared_ptr<WaitNode>& node);
 
-    std::size_t PendingWaits() const { return polled_.size(); }
-
 private:
     void Resume(const std::shared_ptr<WaitNode>& node);
     void Run(const std::shared_ptr<Flow>& flow, std::coroutine_handle<> at);

@@ -132,6 +132,9 @@ TEST_F(Tasks, AFailureNobodyAwaitsIsLoggedAndStopsTheFlow) {
     Step(3);
     EXPECT_TRUE(host->log.empty());
     EXPECT_EQ(capture.Count(LogLevel::Error, "Unobserved task exception: boom"), 1);
+
+    Forget(nullptr, flow(host));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "started without a live owner"));
 }
 
 TEST_F(Tasks, ACompletionSourceResumesItsFlowInTheFrameItIsCompleted) {
