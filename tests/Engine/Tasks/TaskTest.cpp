@@ -7,8 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Tasks/CompletionSource.h"
-#include "Engine/Tasks/Waits.h"
+#include "Engine/Tasks/Tasks.h"
 #include "Engine/Tween/Tweens.h"
 #include "tests/Support/EngineTest.h"
 
@@ -287,6 +286,15 @@ TEST_F(Tasks, AwaitingATweenEndsWhenItCompletesOrItsTargetIsDestroyed) {
     const int frames = FramesUntilResumed(host);
     EXPECT_GE(frames, 6);
     EXPECT_LE(frames, 8);
+
+    // Awaiting the tween expression itself.
+    auto direct = [](Host* h, SceneObject* t) -> Task<> {
+        co_await tween::Scale(t->transform(), 1.f, 0.05f).Ease(Ease::OutSine);
+        h->log.push_back("scaled back");
+    };
+    Forget(host, direct(host, target));
+    Step(5);
+    EXPECT_EQ(host->log, (std::vector<std::string>{"scaled back"}));
 
     Host* other = NewHost("other");
     Forget(other, flow(other, tween::Scale(target->transform(), 3.f, 100.f)));
