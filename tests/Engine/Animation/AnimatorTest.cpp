@@ -6,6 +6,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/SequencePlayer.h"
 #include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Assets/Prefab.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "tests/Support/EngineTest.h"
@@ -140,6 +141,19 @@ TEST_F(Animators, BadControllerDataNamesTheAssetAndTheField) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
+}
+
+TEST_F(Animators, ATemplateWiresTheControllerAndTheEventReceiver) {
+    assets.Write("Units/Archer", R"({"name": "Archer", "components": [
+        {"type": "anim_test.Receiver"}, {"type": "engine.Animator", "controller": "Anim/Unit", "speed": 2}]})");
+    SceneObject* archer = Instantiate(AssetDatabase::LoadTemplate("Units/Archer"));
+    auto* a = archer->GetComponent<Animator>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->CurrentState(), "Idle");
+    EXPECT_FLOAT_EQ(a->GetFloat("AttackSpeed"), 1.f);
+    a->SetTrigger("Attack");
+    Step(10);  // double speed: the hit at 0.25 s of the clip comes after 1/8 s
+    EXPECT_EQ(archer->GetComponent<anim_test::Receiver>()->hitFrames.size(), 1u);
 }
 
 TEST_F(Animators, ASequencePlayerAdvancesEachRootAtItsSpeed) {
