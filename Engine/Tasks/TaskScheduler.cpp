@@ -74,6 +74,11 @@ void TaskScheduler::BeforeTick() {
     for (std::size_t i = 0; i < count; ++i) {
         std::shared_ptr<WaitNode> node = polled_[i];
         if (!node->waiter || node->startFrame == frame) continue;
+        // An earlier wait's flow may have destroyed this one's owner: never test its condition then.
+        if (!node->flow->OwnerAlive()) {
+            DestroyFlow(*node->flow);
+            continue;
+        }
         bool due = node->cancelled;
         if (!due) {
             try {

@@ -273,6 +273,21 @@ TEST_F(Tasks, DestroyingTheOwnerEndsItsFlowsWhereTheyWait) {
     late.TrySetResult();
     Step(3);
     EXPECT_EQ(steps, before);
+
+    // A wait's condition is not tested once an earlier flow destroyed its owner in the same frame.
+    SceneObject* killer = SceneObject::Create("killer");
+    SceneObject* victim = SceneObject::Create("victim");
+    Host* victimHost = victim->AddComponent<Host>();
+    auto destroyer = [](SceneObject* target) -> Task<> {
+        co_await WaitUntil([target] {
+            DestroyImmediate(target);
+            return true;
+        });
+    };
+    auto reader = [](Host* h) -> Task<> { co_await WaitUntil([h] { return h->log.empty() && false; }); };
+    Forget(killer, destroyer(victim));
+    Forget(victimHost, reader(victimHost));
+    Step(2);
 }
 
 TEST_F(Tasks, AwaitingATweenEndsWhenItCompletesOrItsTargetIsDestroyed) {
