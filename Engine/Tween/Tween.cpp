@@ -11,7 +11,7 @@ Tween& Tween::Ease(engine::Ease ease) {
 
 Tween& Tween::Loops(int count, LoopType type) {
     if (core_) {
-        core_->loops = count < 0 ? -1 : count;
+        core_->loops = count < 0 ? -1 : std::max(count, 1);
         core_->loopType = type;
     }
     return *this;

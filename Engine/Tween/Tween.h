@@ -18,7 +18,7 @@ public:
 
     // Settings; change them in the frame the tween is made, before it first moves.
     Tween& Ease(engine::Ease ease);
-    // `count` plays in all (-1: for ever); Yoyo plays every other loop backwards.
+    // `count` plays in all (-1: for ever; 0 counts as 1); Yoyo plays every other loop backwards.
     Tween& Loops(int count, LoopType type = LoopType::Restart);
     // The end value is an offset from the start value.
     Tween& Relative(bool relative = true);
