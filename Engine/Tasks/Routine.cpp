@@ -1,5 +1,6 @@
 #include "Engine/Tasks/Routine.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Tasks/RoutineSystem.h"
 
@@ -29,7 +30,11 @@ Step Routine::TakeStep() { return std::exchange(h_.promise().current, Step{}); }
 bool RoutineHandle::Running() const { return run_ && !run_->finished; }
 
 RoutineHandle StartRoutine(Component* owner, Routine routine) {
-    if (!owner) return {};
+    if (!owner || !owner->IsAlive()) return {};
+    if (!owner->gameObject().activeInHierarchy()) {
+        Log::Error("A routine cannot start on '" + owner->gameObject().name() + "': the object is inactive");
+        return {};
+    }
     return Runtime::GetSystem<detail::RoutineSystem>().Start(*owner, std::move(routine));
 }
 

@@ -87,7 +87,8 @@ struct Routine::promise_type {
     }
 };
 
-// Starts `routine` on `owner`: its first step runs before this returns.
+// Starts `routine` on `owner`: its first step runs before this returns. On an inactive object
+// nothing runs (logged as an error) and the handle reads "not running".
 RoutineHandle StartRoutine(Component* owner, Routine routine);
 void StopRoutine(const RoutineHandle& run);
 void StopAllRoutines(const Component* owner);

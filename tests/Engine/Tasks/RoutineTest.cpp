@@ -109,6 +109,11 @@ TEST_F(Routines, DeactivationDestructionAndFailuresStopARoutine) {
 
     Worker* other = SceneObject::Create("other")->AddComponent<Worker>();
     LogCapture capture;
+    other->gameObject().SetActive(false);
+    EXPECT_FALSE(StartRoutine(other, other->Frames(1)).Running());
+    EXPECT_TRUE(other->log.empty());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "A routine cannot start on 'other': the object is inactive"));
+    other->gameObject().SetActive(true);
     RoutineHandle failing = StartRoutine(other, other->Throws());
     Step(2);
     EXPECT_FALSE(failing.Running());
