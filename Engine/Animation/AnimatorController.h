@@ -1,9 +1,9 @@
 // An animation state machine as designer data (a JSON asset of class "engine.AnimatorController"):
 //
 //   {"type": "engine.AnimatorController", "defaultState": "Idle",
-//    "parameters": [{"name": "Attack", "kind": "trigger"}, {"name": "MoveSpeed", "kind": "float", "value": 1}],
-//    "states": [{"name": "Idle", "length": 1, "loop": true, "speed": 1, "speedParameter": "MoveSpeed",
-//                "events": [{"time": 0.4, "function": "OnAttackAnimationEvent"}],
+//    "parameters": [{"name": "Attack", "kind": "trigger"}, {"name": "RunSpeed", "kind": "float", "value": 1}],
+//    "states": [{"name": "Idle", "length": 1, "loop": true, "speed": 1, "speedParameter": "RunSpeed",
+//                "events": [{"time": 0.4, "function": "OnHit"}],
 //                "transitions": [{"to": "Attack", "conditions": [{"parameter": "Attack", "mode": "if"}]}]}],
 //    "anyStateTransitions": []}
 //

@@ -1,10 +1,10 @@
-// A wait that code completes by hand: a button click, a tile tap. Copies share one state, so a click
+// A wait that code completes by hand: a button click, a tap. Copies share one state, so a click
 // listener can hold a copy. Every flow awaiting it resumes in the same frame's update phase when it
 // is completed before or during Tick (otherwise in the next one); awaiting a completed source goes on at once.
 //
-//   engine::CompletionSource<HexCoord> pick;
-//   button->onClick.AddListener([pick]() mutable { pick.TrySetResult(coord); });
-//   HexCoord coord = co_await pick;
+//   engine::CompletionSource<int> pick;
+//   button->onClick.AddListener([pick]() mutable { pick.TrySetResult(2); });
+//   int choice = co_await pick;
 #pragma once
 #include <exception>
 #include <memory>

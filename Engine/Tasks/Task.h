@@ -3,8 +3,8 @@
 // its own, owned by an object. A flow is resumed only in the update phase of the frame loop; when its
 // owner is destroyed the flow is destroyed where it waits, so it never touches a freed object.
 //
-//   engine::Task<> Castle::Blink() { ...; co_await engine::Delay(100); ... }
-//   engine::Forget(this, Blink());
+//   engine::Task<> Door::Open() { ...; co_await engine::Delay(100); ... }
+//   engine::Forget(this, Open());
 #pragma once
 #include <coroutine>
 #include <exception>

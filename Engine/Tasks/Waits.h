@@ -4,7 +4,7 @@
 //
 //   co_await engine::Delay(500, token);                  // 500 ms of game time, cancellable
 //   co_await engine::Delay(300, engine::Clock::Unscaled);
-//   co_await engine::WaitUntil([&] { return counter->Completed(); });
+//   co_await engine::WaitUntil([&] { return door->IsOpen(); });
 //   co_await engine::tween::Scale(t, 1.f, 0.3f);          // until the tween ends or is killed
 #pragma once
 #include <functional>
