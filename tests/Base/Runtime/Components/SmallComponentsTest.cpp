@@ -42,7 +42,11 @@ TEST_F(SmallComponents, ActivateOnKeypressShowsTheChildrenForGoodOnceTheKeyIsHel
 
 class FollowTest : public SmallComponents {
 protected:
-    Follow* follow = SceneObject::Create("Trail")->AddComponent<Follow>();
+    void SetUp() override {
+        SmallComponents::SetUp();
+        follow = SceneObject::Create("Trail")->AddComponent<Follow>();
+    }
+    Follow* follow = nullptr;
 };
 
 TEST_F(FollowTest, PointsBehindTheNewestLieAlongThePath) {
