@@ -1,15 +1,13 @@
 // A singleton base that creates its instance when none exists: the first read with no instance in the
 // scenes makes an object named after the class, which survives scene loads. Otherwise as Singleton.
 #pragma once
-#include <type_traits>
 #include "Base/Runtime/SingletonClaim.h"
 #include "Base/Runtime/TypeNames.h"
-#include "Engine/Core/Component.h"
 
 namespace Quarn::Base {
 
 template <class T>
-class LazySingleton : public engine::Component {
+class LazySingleton : public detail::ClaimingComponent<T> {
 public:
     // Never nullptr.
     static T* Instance() {
@@ -28,12 +26,6 @@ public:
 
 protected:
     LazySingleton() = default;
-    virtual void OnAwake() {}
-
-    void Created() final {
-        static_assert(std::is_base_of_v<LazySingleton<T>, T>, "T must derive from LazySingleton<T>");
-        if (detail::SingletonClaim<T>::ClaimOnWake(static_cast<T*>(this))) OnAwake();
-    }
 };
 
 }  // namespace Quarn::Base

@@ -1,8 +1,9 @@
-// The claim that both singleton bases share: which instance of a class T is kept, and the lookup
-// that finds one in the loaded scenes. Kept in static storage per T; a destroyed instance reads as
+// The claim that both singleton bases share: which instance of a class T is kept, the lookup that
+// finds one in the loaded scenes, and the wake that keeps the first instance and ends a duplicate. Kept in static storage per T; a destroyed instance reads as
 // none, so a runtime reset needs no hook of its own.
 #pragma once
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Engine/Core/Ref.h"
@@ -39,6 +40,19 @@ private:
     static engine::Ref<T>& Slot() {
         static engine::Ref<T> instance;
         return instance;
+    }
+};
+
+// The wake shared by both bases: the kept instance runs OnAwake, a duplicate destroys its object.
+template <class T>
+class ClaimingComponent : public engine::Component {
+protected:
+    ClaimingComponent() = default;
+    virtual void OnAwake() {}
+
+    void Created() final {
+        static_assert(std::is_base_of_v<ClaimingComponent<T>, T>, "T must derive from its singleton base");
+        if (SingletonClaim<T>::ClaimOnWake(static_cast<T*>(this))) OnAwake();
     }
 };
 

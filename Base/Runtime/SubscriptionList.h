@@ -27,51 +27,59 @@ public:
         std::size_t at = 0;
         while (at < entries.size() && entries[at]->priority >= priority) ++at;
         entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at),
-                       std::make_shared<Entry>(Entry{std::move(handler), priority}));
-        if (delivering && static_cast<std::ptrdiff_t>(at) <= cursor) ++cursor;
+                       std::make_unique<Entry>(Entry{std::move(handler), priority, false}));
+        if (delivering && at <= cursor) ++cursor;
     }
 
     // Every subscription of an equal handler, whatever its priority.
     void Remove(const Handler& handler) {
-        for (std::size_t i = entries.size(); i-- > 0;)
-            if (entries[i]->handler == handler) EraseAt(i);
+        for (auto& entry : entries)
+            if (entry->handler == handler) MarkRemoved(*entry);
+        if (!delivering) Compact();
     }
 
     void Deliver(TEvent& record) {
         delivering = true;
-        for (cursor = 0; cursor < static_cast<std::ptrdiff_t>(entries.size()); ++cursor) {
-            // Held here so that a handler removing itself does not free the callback that runs.
-            const std::shared_ptr<Entry> entry = entries[static_cast<std::size_t>(cursor)];
-            if (!entry->handler.IsAlive()) {
-                EraseAt(static_cast<std::size_t>(cursor));  // its target is gone: dropped, never called
+        for (cursor = 0; cursor < entries.size(); ++cursor) {
+            Entry& entry = *entries[cursor];
+            if (entry.removed) continue;
+            if (!entry.handler.IsAlive()) {
+                MarkRemoved(entry);  // its target is gone: dropped, never called
                 continue;
             }
             try {
-                entry->handler(record);
+                entry.handler(record);
             } catch (...) {
                 engine::Log::Exception(std::current_exception());
             }
         }
         delivering = false;
+        Compact();
     }
-
-    std::size_t Count() const { return entries.size(); }
 
 private:
     struct Entry {
         Handler handler;
         float priority;
+        bool removed;
     };
 
-    // Keeps the cursor on the running subscription (or just before the next one when it is removed).
-    void EraseAt(std::size_t i) {
-        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
-        if (delivering && static_cast<std::ptrdiff_t>(i) <= cursor) --cursor;
+    // Removed subscriptions stay in place, marked, until the delivery is over: the running callback
+    // is never freed under its own call, and positions only shift by insertion.
+    void MarkRemoved(Entry& entry) {
+        entry.removed = true;
+        anyRemoved = true;
+    }
+    void Compact() {
+        if (!anyRemoved) return;
+        std::erase_if(entries, [](const std::unique_ptr<Entry>& e) { return e->removed; });
+        anyRemoved = false;
     }
 
-    std::vector<std::shared_ptr<Entry>> entries;
-    std::ptrdiff_t cursor = 0;  // the running subscription's index while delivering
+    std::vector<std::unique_ptr<Entry>> entries;
+    std::size_t cursor = 0;  // the running subscription's index while delivering
     bool delivering = false;
+    bool anyRemoved = false;
 };
 
 }  // namespace Quarn::Events::detail

@@ -18,8 +18,8 @@ struct StackCalc {
     // counts as 1.
     glm::vec3 GetPosition(int itemIndex) const;
 
-    glm::ivec3 layout{1, -1, 1};
-    glm::vec3 itemSize{1.f};
+    glm::ivec3 layout{0};
+    glm::vec3 itemSize{0.f};
 
     static void Fields(engine::FieldList<StackCalc>& f) {
         f("layout", &StackCalc::layout);

@@ -226,6 +226,20 @@ TEST_F(CentralBusTest, AHandlerOfADestroyedObjectIsDroppedAndNeverCalled) {
     EXPECT_EQ(calls, (std::vector<std::string>{"component", "A:ping1", "A:ping2"}));
 }
 
+TEST_F(CentralBusTest, AnObjectDestroyedDuringADeliveryIsNotCalledAfterwards) {
+    engine::SceneObject* object = engine::SceneObject::Create("subscriber");
+    auto* component = object->AddComponent<PingComponent>();
+    a.onPing = [object](Ping& e) {
+        if (e.value == 1) engine::DestroyImmediate(object);
+    };
+    a.SubscribePing();
+    CentralBus::Subscribe<Ping>(engine::Bind(component, &PingComponent::OnPing));
+    b.SubscribePing();
+    Raise(1);
+    Raise(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A:ping1", "B:ping1", "A:ping2", "B:ping2"}));
+}
+
 TEST_F(CentralBusTest, ARuntimeResetDropsEverySubscription) {
     a.SubscribePing();
     engine::Runtime::Reset();
