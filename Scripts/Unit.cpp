@@ -1,2 +1,12 @@
-// Compiles the class into the library, so that its registration with the asset loader runs.
 #include "Scripts/Unit.h"
+
+namespace Quarn::Kolvane {
+
+Unit* Unit::TechUp(const engine::Prefab<Unit>& unitFab) {
+    engine::Transform& t = transform();
+    Unit* replacement = engine::Instantiate(unitFab, t.position(), t.rotation(), gameObject().parent());
+    engine::Destroy(&gameObject());
+    return replacement;
+}
+
+}  // namespace Quarn::Kolvane

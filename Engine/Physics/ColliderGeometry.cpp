@@ -49,6 +49,11 @@ std::vector<Polygon> SampledFaces(const btConvexShape& shape) {
 void AppendColliderTriangles(const Collider& collider, std::vector<glm::vec3>& triangles) {
     PhysicsWorld::Get().Sync();  // the shape is made, at the object's current scale
     const btCollisionShape* shape = collider.shape();
+    std::unique_ptr<btCollisionShape> unwoken;  // a collider whose object the world does not hold yet
+    if (!shape) {
+        unwoken = PhysicsWorld::MakeShapeNow(collider);
+        shape = unwoken.get();
+    }
     std::vector<Polygon> faces;
     if (const auto* polyhedron = dynamic_cast<const btPolyhedralConvexShape*>(shape)) faces = PolyhedronFaces(*polyhedron);
     else if (const auto* convex = dynamic_cast<const btConvexShape*>(shape)) faces = SampledFaces(*convex);

@@ -165,6 +165,10 @@ void PhysicsWorld::Sync() {
     syncedStamp_ = Transform::changeStamp();
 }
 
+std::unique_ptr<btCollisionShape> PhysicsWorld::MakeShapeNow(const Collider& collider) {
+    return collider.MakeShape(glm::abs(collider.transform().lossyScale()));
+}
+
 void PhysicsWorld::SyncCollider(Collider& c) {
     const glm::vec3 scale = glm::abs(c.transform().lossyScale());
     if (c.shapeDirty_ || scale != c.builtScale_) {

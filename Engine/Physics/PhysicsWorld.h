@@ -42,6 +42,10 @@ public:
     btCollisionWorld& collisionWorld() { return *world_; }
     void SetGravity(glm::vec3 gravity);
 
+    // A new shape of the collider at its object's current scale, also for one the world does not
+    // hold yet (its object has not woken).
+    static std::unique_ptr<btCollisionShape> MakeShapeNow(const Collider& collider);
+
     // The collider behind a query result: a lone collider, or child `childIndex` of a body.
     static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
 

@@ -1,0 +1,107 @@
+// A board under test: the project's assets copied into a temporary folder (so tests may add their
+// own templates beside the real tile and fog templates), the layer names, a Main with chosen fog
+// settings and a save manager, and levels built from tile positions.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <glm/vec3.hpp>
+#include <gtest/gtest.h>
+
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Assets/Prefab.h"
+#include "Engine/Physics/Layers.h"
+#include "Scripts/Level.h"
+#include "Scripts/Main.h"
+#include "Scripts/PlayerAgent.h"
+#include "Scripts/SaveManager.h"
+#include "tests/Support/EngineTest.h"
+#include "tests/Support/TempAssets.h"
+#include "tests/Support/TempDataFolder.h"
+
+namespace board_test {
+
+using Quarn::Kolvane::FogOfWar;
+using Quarn::Kolvane::Level;
+using Quarn::Kolvane::PlayerAgent;
+using Quarn::Kolvane::Tile;
+
+struct PlacedTile {
+    glm::vec3 position;
+    PlayerId owner = PlayerId::None;
+};
+
+class BoardFixture : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        std::filesystem::copy(engine::AssetDatabase::Root(), assets.root(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        engine::AssetDatabase::SetRoot(assets.root());
+        engine::Layers::SetName(10, "Tile");
+        engine::Layers::SetName(11, "Wall");
+    }
+
+    // Main with the project's configuration but the given fog switches, and the save manager.
+    void CreateMain(bool useFogOfWar = false, bool useSemiFogOfWar = true) {
+        assets.Write("Test/Variables", fmt::format(R"({{"type": "Variables", "PlayerDB": "Players/PlayerDB",
+            "game": {{"useFogOfWar": {}, "useSemiFogOfWar": {}, "fogOfWarPrefab": "FogOfWar/FogOfWar"}}}})",
+                                                   useFogOfWar, useSemiFogOfWar));
+        assets.Write("Test/Main", R"({"name": "Main", "components": [
+            {"type": "Main", "variables": "Test/Variables"}, {"type": "SaveManager"}]})");
+        engine::Instantiate(engine::AssetDatabase::LoadTemplate("Test/Main"));
+    }
+
+    // A level of real tiles at the given local positions, in that hierarchy order.
+    Level* BuildLevel(const std::vector<PlacedTile>& placed, const std::string& path = "Test/Level") {
+        std::string children;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const PlacedTile& t = placed[i];
+            children += fmt::format(R"({}{{"template": "Tiles/Tile", "name": "T{}", "position": [{}, {}, {}],
+                "components": [{{"type": "Quarn.Kolvane.Tile", "startOwner": {}}}]}})",
+                                    i ? ", " : "", i, t.position.x, t.position.y, t.position.z, static_cast<int>(t.owner));
+        }
+        assets.Write(path, R"({"name": "Level", "components": [{"type": "Quarn.Kolvane.Level"},
+            {"type": "engine.NavigationSurface", "layerMask": 1024, "blockingLayers": 2048,
+             "settings": {"cellSize": 0.2, "erosionRadius": 0}}], "children": [)" + children + "]}");
+        return Instantiate(path);
+    }
+
+    // The level template at `path`, instantiated at the origin.
+    static Level* Instantiate(const std::string& path) {
+        return engine::Instantiate(engine::AssetDatabase::LoadTemplate(path))->GetComponent<Level>();
+    }
+
+    // Tiles placed at the board positions of the coordinates.
+    static std::vector<PlacedTile> At(const std::vector<std::pair<HexCoord, PlayerId>>& coords) {
+        std::vector<PlacedTile> placed;
+        for (const auto& [c, owner] : coords) placed.push_back({PositionOf(c), owner});
+        return placed;
+    }
+
+    static glm::vec3 PositionOf(const HexCoord& c) {
+        const auto q = static_cast<float>(c.Q());
+        return {1.5f * q, 0.f, 1.6f * (static_cast<float>(c.S()) + q / 2.f)};
+    }
+
+    static Tile* TileAt(const Level& level, const HexCoord& c) {
+        Tile* tile = nullptr;
+        level.TryGetTile(c, tile);
+        return tile;
+    }
+
+    // An agent of the player as the player list defines it.
+    static std::unique_ptr<PlayerAgent> Agent(PlayerId id) {
+        PlayerConfig* config = nullptr;
+        engine::AssetDatabase::Load<PlayerDB>("Players/PlayerDB")->TryGetConfig(id, config);
+        return std::make_unique<PlayerAgent>(config);
+    }
+
+    testing_support::TempDataFolder folder;
+    testing_support::TempAssets assets;
+};
+
+}  // namespace board_test
