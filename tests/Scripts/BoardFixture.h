@@ -47,16 +47,19 @@ protected:
 
     // Main with the project's configuration but the given fog switches, and the save manager.
     void CreateMain(bool useFogOfWar = false, bool useSemiFogOfWar = true) {
-        assets.Write("Test/Variables", fmt::format(R"({{"type": "Variables", "PlayerDB": "Players/PlayerDB",
+        const std::string variables = "Test/Variables_" + std::to_string(++mains);
+        assets.Write(variables, fmt::format(R"({{"type": "Variables", "PlayerDB": "Players/PlayerDB",
             "game": {{"useFogOfWar": {}, "useSemiFogOfWar": {}, "fogOfWarPrefab": "FogOfWar/FogOfWar"}}}})",
-                                                   useFogOfWar, useSemiFogOfWar));
-        assets.Write("Test/Main", R"({"name": "Main", "components": [
-            {"type": "Main", "variables": "Test/Variables"}, {"type": "SaveManager"}]})");
-        engine::Instantiate(engine::AssetDatabase::LoadTemplate("Test/Main"));
+                                            useFogOfWar, useSemiFogOfWar));
+        assets.Write("Test/Main_" + std::to_string(mains), R"({"name": "Main", "components": [
+            {"type": "Main", "variables": ")" + variables + R"("}, {"type": "SaveManager"}]})");
+        engine::Instantiate(engine::AssetDatabase::LoadTemplate("Test/Main_" + std::to_string(mains)));
     }
 
-    // A level of real tiles at the given local positions, in that hierarchy order.
-    Level* BuildLevel(const std::vector<PlacedTile>& placed, const std::string& path = "Test/Level") {
+    // A level of real tiles at the given local positions, in that hierarchy order (each call writes
+    // a template of its own: loaded templates are cached).
+    Level* BuildLevel(const std::vector<PlacedTile>& placed) {
+        const std::string path = "Test/Level_" + std::to_string(++levels);
         std::string children;
         for (std::size_t i = 0; i < placed.size(); ++i) {
             const PlacedTile& t = placed[i];
@@ -93,6 +96,14 @@ protected:
         return tile;
     }
 
+    // Starts the task as a flow of `owner`; `done` turns true when it has finished.
+    static void Start(const engine::Object* owner, engine::Task<> task, bool& done) {
+        engine::Forget(owner, [](engine::Task<> t, bool& finished) -> engine::Task<> {
+            co_await std::move(t);
+            finished = true;
+        }(std::move(task), done));
+    }
+
     // An agent of the player as the player list defines it.
     static std::unique_ptr<PlayerAgent> Agent(PlayerId id) {
         PlayerConfig* config = nullptr;
@@ -100,6 +111,8 @@ protected:
         return std::make_unique<PlayerAgent>(config);
     }
 
+    int levels = 0;
+    int mains = 0;
     testing_support::TempDataFolder folder;
     testing_support::TempAssets assets;
 };

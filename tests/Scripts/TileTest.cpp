@@ -125,10 +125,7 @@ TEST_F(TileTest, WallsEnterRiseTheWallsAndGrowThePlateInAFifthOfASecond) {
     engine::Transform& plate = Child(*tile, "Owner").transform();
     engine::Transform& wall = Child(*tile, "Walls").children()[3]->transform();
     bool done = false;
-    engine::Forget(&tile->gameObject(), [](Tile* t, bool& finished) -> engine::Task<> {
-        co_await t->PlayWallsEnter();
-        finished = true;
-    }(tile, done));
+    Start(tile, tile->PlayWallsEnter(), done);
     EXPECT_EQ(plate.localScale(), glm::vec3(0.f));
     EXPECT_FLOAT_EQ(wall.localPosition().y, -0.38f);
     RunFor(0.1f);
