@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "Engine/Assets/Fields.h"
 #include "Engine/Core/Math.h"
 
@@ -20,14 +18,22 @@ void FieldCodec<glm::quat>::Read(const Json& j, glm::quat& out, ReadContext& c) 
 
 void FieldCodec<Color>::Read(const Json& j, Color& out, ReadContext& c) {
     if (j.is_string()) {
-        const std::string text = j.get<std::string>();
-        const bool hexDigits = text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-        if (text.size() != 7 && text.size() != 9) c.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
-        if (text[0] != '#' || !hexDigits) c.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
-        auto channel = [&](std::size_t at) {
-            return static_cast<float>(std::strtol(text.substr(at, 2).c_str(), nullptr, 16)) / 255.f;
+        const std::string& text = j.get_ref<const std::string&>();
+        auto digit = [](char ch) {
+            if (ch >= '0' && ch <= '9') return ch - '0';
+            if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+            if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+            return -1;
         };
-        out = {channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.f};
+        const bool shaped = (text.size() == 7 || text.size() == 9) && text[0] == '#';
+        float channels[4] = {0.f, 0.f, 0.f, 1.f};
+        for (std::size_t i = 1; shaped && i < text.size(); i += 2) {
+            const int high = digit(text[i]), low = digit(text[i + 1]);
+            if (high < 0 || low < 0) c.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+            channels[i / 2] = static_cast<float>(high * 16 + low) / 255.f;
+        }
+        if (!shaped) c.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+        out = {channels[0], channels[1], channels[2], channels[3]};
         return;
     }
     if (!j.is_array() || (j.size() != 3 && j.size() != 4)) c.Fail("expected a colour [r, g, b] or [r, g, b, a]");

@@ -1,4 +1,5 @@
-// A temporary asset folder for tests: write JSON files into it and point the database at it.
+// A temporary asset folder for tests: write JSON files into it and point the database at it
+// (a fixture that resets the database in SetUp points it here again afterwards).
 #pragma once
 #include <filesystem>
 #include <string>

@@ -1,0 +1,67 @@
+// The engine core's hot paths: one frame over many ticking components, and instantiating a template.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/Prefab.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/SceneObject.h"
+
+namespace {
+class Spinner : public engine::Component {
+public:
+    float speed = 1.f;
+    static void Fields(engine::FieldList<Spinner>& f) { f("speed", &Spinner::speed); }
+
+protected:
+    void Tick() override { angle += speed; }
+
+private:
+    float angle = 0.f;
+};
+}  // namespace
+ENGINE_COMPONENT(Spinner)
+
+namespace {
+void StepOverTickingObjects(benchmark::State& state) {
+    engine::Runtime::Reset();
+    for (int i = 0; i < state.range(0); ++i) engine::SceneObject::Create("o")->AddComponent<Spinner>();
+    engine::Runtime::Step(1.f / 60.f);
+    for (auto _ : state) engine::Runtime::Step(1.f / 60.f);
+    state.SetComplexityN(state.range(0));
+    engine::Runtime::Reset();
+}
+BENCHMARK(StepOverTickingObjects)->Arg(1000)->Arg(4000)->Complexity();
+
+// A template of 300 objects: 20 rows of 15, each with a component.
+void InstantiateTemplate(benchmark::State& state) {
+    const auto root = std::filesystem::temp_directory_path() / "kolvane-bench-assets";
+    std::filesystem::create_directories(root);
+    {
+        std::ofstream out(root / "Board.json");
+        out << R"({"name": "Board", "children": [)";
+        for (int row = 0; row < 20; ++row) {
+            out << (row ? "," : "") << R"({"name": "Row)" << row << R"(", "children": [)";
+            for (int i = 0; i < 14; ++i)
+                out << (i ? "," : "") << R"({"name": "T)" << i << R"(", "position": [1, 0, 2],
+                        "components": [{"type": "Spinner", "speed": 2}]})";
+            out << "]}";
+        }
+        out << "]}";
+    }
+    engine::Runtime::Reset();
+    engine::AssetDatabase::SetRoot(root);
+    const engine::TemplateAsset& board = engine::AssetDatabase::LoadTemplate("Board");
+    for (auto _ : state) {
+        engine::SceneObject* instance = engine::Instantiate(board);
+        benchmark::DoNotOptimize(instance);
+        engine::DestroyImmediate(instance);
+    }
+    engine::Runtime::Reset();
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(InstantiateTemplate);
+}  // namespace
