@@ -53,6 +53,8 @@ Image ScreenTarget::Read() const {
     Image image{size_.x, size_.y, std::vector<std::uint8_t>(static_cast<std::size_t>(size_.x * size_.y * 4))};
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    // Without it, Mesa's software rasteriser under load was seen to hand back the previous frame.
+    glFinish();
     glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     // The GPU's rows start at the bottom; pictures start at the top.
     const std::size_t row = static_cast<std::size_t>(size_.x) * 4;

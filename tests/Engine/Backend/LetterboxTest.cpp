@@ -10,6 +10,7 @@ struct FitCase {
     glm::ivec2 window;
     Viewport expected;
 };
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.window.x << "x" << c.window.y; }
 
 class LetterboxTest : public testing::TestWithParam<FitCase> {};
 

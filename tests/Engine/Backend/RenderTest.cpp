@@ -99,6 +99,19 @@ TEST_F(RenderTest, HigherSortingOrderIsDrawnOnTopEvenWhenQueuedFirst) {
     EXPECT_EQ(p.r, 0);
 }
 
+TEST_F(RenderTest, EveryReadBackIsTheFrameJustDrawn) {
+    for (int frame = 0; frame < 10; ++frame) {
+        const Color colour = frame % 2 ? kRed : kGreen;
+        const Image image = Render([&](Renderer& r) {
+            engine::gl::UiImage full;
+            full.rect = {{0.f, 0.f}, glm::vec2(kScreen)};
+            full.colour = colour;
+            r.DrawImage(full);
+        });
+        ASSERT_EQ(PixelAt(image, 20, 50).r, frame % 2 ? 255 : 0) << "frame " << frame;
+    }
+}
+
 TEST_F(RenderTest, DebugLineCrossesTheScreen) {
     const Image frame = Render([&](Renderer& r) {
         PixelCamera(r);
@@ -114,6 +127,7 @@ struct FillCase {
     glm::ivec2 point;
     bool filled;
 };
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.amount << (c.filled ? " fills (" : " leaves (") << c.point.x << ", " << c.point.y << ")"; }
 
 class FillTest : public RenderTest, public testing::WithParamInterface<FillCase> {};
 
@@ -134,7 +148,12 @@ constexpr auto kVertical = engine::gl::FillDirection::Vertical;
 INSTANTIATE_TEST_SUITE_P(Amounts, FillTest, testing::Values(
     FillCase{kHorizontal, .5f, {50, 50}, true}, FillCase{kHorizontal, .5f, {150, 50}, false},
     FillCase{kVertical, .5f, {100, 25}, true}, FillCase{kVertical, .5f, {100, 75}, false},
-    FillCase{kHorizontal, 0.f, {0, 50}, false}, FillCase{kHorizontal, 2.f, {199, 50}, true}));
+    FillCase{kHorizontal, 0.f, {0, 50}, false}, FillCase{kHorizontal, 2.f, {199, 50}, true}),
+    [](const testing::TestParamInfo<FillCase>& info) {
+        return std::string(info.param.direction == kHorizontal ? "Horizontal" : "Vertical") + "_" +
+               std::to_string(static_cast<int>(info.param.amount * 100)) + "_" + (info.param.filled ? "Filled" : "Empty") +
+               "At" + std::to_string(info.param.point.x) + "_" + std::to_string(info.param.point.y);
+    });
 
 TEST_F(RenderTest, FillAmountOfAHalfFillsExactlyHalfTheImage) {
     const Image frame = Render([&](Renderer& r) {

@@ -15,6 +15,7 @@ struct Case {
     const char* markup;
     std::vector<TextRun> runs;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.markup; }
 
 class RichTextTest : public testing::TestWithParam<Case> {};
 
