@@ -8,7 +8,6 @@
 
 #include "Engine/Backend/Letterbox.h"
 #include "Engine/Backend/SdlKeys.h"
-#include "Engine/Core/Application.h"
 #include "Engine/Input/Input.h"
 
 namespace engine {
@@ -132,17 +131,6 @@ void SdlBackend::Present() {
     renderer_->EndFrame();
     renderer_->BlitToWindow(DrawableSize());
     SDL_GL_SwapWindow(window_);
-    if (!options_.offscreen) WaitForNextFrame();
-}
-
-void SdlBackend::WaitForNextFrame() {
-    // Vsync may be refused or run faster than the game's rate: hold the rate the game set.
-    const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
-    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    const std::uint64_t now = SDL_GetPerformanceCounter();
-    if (nextFrameAt_ == 0 || now > nextFrameAt_ + frequency / 4) nextFrameAt_ = now;  // start, or fell far behind
-    nextFrameAt_ += frequency / static_cast<std::uint64_t>(fps);
-    if (nextFrameAt_ > now) SDL_Delay(static_cast<Uint32>((nextFrameAt_ - now) * 1000 / frequency));
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
-// The desktop backend: an SDL2 window with an OpenGL 3.3 core context (vsync on), its events fed to
-// engine::Input (left button = touch tap), and the renderer drawing each frame into the game's
-// portrait screen, which the window shows letterboxed. Offscreen, SDL's "offscreen" video driver
-// gives the same context with no display at all, which is how tests and CI render.
+// The desktop backend: a resizable SDL2 window with an OpenGL 3.3 core context (vsync on), its
+// events fed to engine::Input (left button = touch tap), and the renderer drawing each frame into
+// the game's portrait screen, which the window shows letterboxed. Offscreen, SDL's "offscreen"
+// video driver gives the same context with no display at all, which is how tests and CI render.
 #pragma once
 #include <functional>
 #include <memory>
@@ -41,14 +41,12 @@ public:
 
 private:
     glm::ivec2 DrawableSize() const;
-    void WaitForNextFrame();
 
     SdlOptions options_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<gl::Renderer> renderer_;
     std::function<void(gl::Renderer&)> drawer_;
-    std::uint64_t nextFrameAt_ = 0;
 };
 
 }  // namespace engine
