@@ -1,0 +1,74 @@
+#include "Engine/Render/VirtualCamera.h"
+
+#include <cmath>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+#include "Engine/Core/Math.h"
+#include "Engine/Core/Runtime.h"
+
+namespace engine {
+namespace {
+long long nextEnableStamp = 0;
+
+std::vector<VirtualCamera*>& EnabledCameras() {
+    static std::vector<VirtualCamera*> cameras;
+    return cameras;
+}
+const ResetRegistration kReset{[] { EnabledCameras().clear(); }};
+}  // namespace
+
+VirtualCamera* VirtualCamera::Highest() {
+    VirtualCamera* best = nullptr;
+    for (VirtualCamera* c : EnabledCameras())
+        if (!best || c->priority_ > best->priority_ ||
+            (c->priority_ == best->priority_ && c->enableStamp_ > best->enableStamp_))
+            best = c;
+    return best;
+}
+
+CameraState Lerp(const CameraState& a, const CameraState& b, float t) {
+    return {a.position + (b.position - a.position) * t, glm::slerp(a.rotation, b.rotation, t),
+            a.fieldOfView + (b.fieldOfView - a.fieldOfView) * t,
+            a.orthographicSize + (b.orthographicSize - a.orthographicSize) * t};
+}
+
+void VirtualCamera::SetFollow(SceneObject* target, glm::vec3 offset) {
+    follow_ = target;
+    followOffset_ = offset;
+}
+
+void VirtualCamera::Enabled() {
+    enableStamp_ = ++nextEnableStamp;
+    EnabledCameras().push_back(this);
+}
+
+void VirtualCamera::Disabled() { std::erase(EnabledCameras(), this); }
+
+CameraState VirtualCamera::UpdateState(float dt) {
+    CameraState next;
+    next.position = transform().position();
+    next.rotation = transform().rotation();
+    next.fieldOfView = fieldOfView_;
+    next.orthographicSize = orthographicSize_;
+    if (SceneObject* target = follow_.Get()) {
+        const glm::vec3 wanted = target->transform().position() + followOffset_;
+        const bool smooth = previousStateValid_ && followDamping_ > 0.f;
+        next.position = smooth ? state_.position + (wanted - state_.position) * (1.f - std::exp(-dt / followDamping_))
+                               : wanted;
+        transform().SetPosition(next.position);
+    }
+    if (SceneObject* target = lookAt_.Get()) {
+        const glm::vec3 towards = target->transform().position() - next.position;
+        if (glm::dot(towards, towards) > 1e-12f) {
+            next.rotation = LookRotation(towards);
+            transform().SetRotation(next.rotation);
+        }
+    }
+    state_ = next;
+    previousStateValid_ = true;
+    return state_;
+}
+
+}  // namespace engine
