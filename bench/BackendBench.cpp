@@ -16,9 +16,9 @@ using engine::Color;
 using engine::gl::Renderer;
 
 struct Scene {
-    engine::gl::Mesh cube{engine::gl::MeshData::Cube()};
-    std::vector<engine::gl::TextRun> label =
-        engine::gl::ParseRichText("Gold <color=#FFD040>1250</color>  Science <color=#60C0FF>75</color>", Color::White());
+    engine::gl::Mesh cube{*engine::Meshes::Find("Cube")};
+    std::vector<engine::TextRun> label =
+        engine::RichText::Parse("Gold <color=#FFD040>1250</color>  Science <color=#60C0FF>75</color>", Color::White(), nullptr);
 
     void Draw(Renderer& r) const {
         const glm::mat4 view = glm::lookAtLH(glm::vec3(0.f, 14.f, -16.f), glm::vec3(0.f), glm::vec3(0.f, 1.f, 0.f));

@@ -5,7 +5,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "Engine/Backend/Image.h"
+#include "Engine/Backend/Picture.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ public:
     // The game's screen in pixels (portrait, like a phone); the window letterboxes it.
     virtual glm::ivec2 screenSize() const = 0;
     // The last frame drawn, rows from the top; empty when the backend draws nothing.
-    virtual Image ReadFrame() = 0;
+    virtual Picture ReadFrame() = 0;
 };
 
 // The portrait screen the game is laid out for.

@@ -1,10 +1,13 @@
 #include "Engine/Backend/BackendSystem.h"
 
+#include "Engine/Render/Screen.h"
+
 namespace engine {
 
 void BackendSystem::Use(std::unique_ptr<Backend> backend) {
     auto& self = Runtime::GetSystem<BackendSystem>();
     self.backend_ = std::move(backend);
+    if (self.backend_) Screen::SetSize(self.backend_->screenSize().x, self.backend_->screenSize().y);
     self.closeRequested_ = false;
 }
 

@@ -10,7 +10,8 @@ namespace engine {
 
 class BackendSystem final : public System {
 public:
-    // Makes `backend` the one the frame loop drives (the previous one is closed).
+    // Makes `backend` the one the frame loop drives (the previous one is closed); its screen size
+    // becomes the engine's Screen size.
     static void Use(std::unique_ptr<Backend> backend);
     // The backend in use, or nullptr before Use.
     static Backend* Current();

@@ -10,7 +10,7 @@ public:
     bool PumpEvents() override { return true; }
     void Present() override {}
     glm::ivec2 screenSize() const override { return size_; }
-    Image ReadFrame() override { return {}; }
+    Picture ReadFrame() override { return {}; }
 
 private:
     glm::ivec2 size_;

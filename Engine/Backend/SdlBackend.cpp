@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Engine/Backend/Letterbox.h"
+#include "Engine/Backend/Scene/SceneDrawer.h"
 #include "Engine/Backend/SdlKeys.h"
 #include "Engine/Input/Input.h"
 
@@ -65,6 +66,7 @@ SdlBackend::SdlBackend(const SdlOptions& options) : options_(options) {
     SDL_GL_SetSwapInterval(1);
     try {
         renderer_ = std::make_unique<gl::Renderer>(options.screenSize);
+        drawer_ = [scene = std::make_shared<SceneDrawer>()](gl::Renderer& r) { scene->Draw(r); };
     } catch (...) {
         SDL_GL_DeleteContext(context_);
         SDL_DestroyWindow(window_);
@@ -74,7 +76,9 @@ SdlBackend::SdlBackend(const SdlOptions& options) : options_(options) {
 }
 
 SdlBackend::~SdlBackend() {
-    renderer_.reset();  // its GPU objects go while the context is still there
+    // GPU objects go while the context is still there.
+    drawer_ = nullptr;
+    renderer_.reset();
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -30,14 +30,15 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    // What each frame draws, between the renderer's BeginFrame and EndFrame.
+    // What each frame draws, between the renderer's BeginFrame and EndFrame: the loaded scenes
+    // unless told otherwise.
     void SetDrawer(std::function<void(gl::Renderer&)> drawer) { drawer_ = std::move(drawer); }
     gl::Renderer& renderer() { return *renderer_; }
 
     bool PumpEvents() override;
     void Present() override;
     glm::ivec2 screenSize() const override { return options_.screenSize; }
-    Image ReadFrame() override { return renderer_->ReadFrame(); }
+    Picture ReadFrame() override { return renderer_->ReadFrame(); }
 
 private:
     glm::ivec2 DrawableSize() const;

@@ -2,16 +2,7 @@
 
 namespace engine::gl {
 
-MeshData MeshData::Cube() {
-    MeshData cube;
-    for (int i = 0; i < 8; ++i)
-        cube.positions.push_back({(i & 1) ? .5f : -.5f, (i & 2) ? .5f : -.5f, (i & 4) ? .5f : -.5f});
-    cube.indices = {0, 2, 3, 0, 3, 1,  4, 5, 7, 4, 7, 6,  0, 1, 5, 0, 5, 4,
-                    2, 6, 7, 2, 7, 3,  0, 4, 6, 0, 6, 2,  1, 3, 7, 1, 7, 5};
-    return cube;
-}
-
-Mesh::Mesh(const MeshData& data) : indexCount_(static_cast<GLsizei>(data.indices.size())) {
+Mesh::Mesh(const engine::Mesh& data) : indexCount_(static_cast<GLsizei>(data.indices.size())) {
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &vertices_);

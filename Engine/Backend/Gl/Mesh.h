@@ -1,25 +1,13 @@
-// Triangle geometry on the GPU: positions and indices, drawn flat-shaded by the renderer.
+// A mesh's triangles on the GPU (positions and indices), drawn flat-shaded by the renderer.
 #pragma once
-#include <cstdint>
-#include <vector>
-
-#include <glm/vec3.hpp>
-
 #include "Engine/Backend/Gl/Gl.h"
+#include "Engine/Render/Mesh.h"
 
 namespace engine::gl {
 
-struct MeshData {
-    std::vector<glm::vec3> positions;
-    std::vector<std::uint32_t> indices;  // three per triangle
-
-    // A cube of edge 1 centred on the origin.
-    static MeshData Cube();
-};
-
 class Mesh {
 public:
-    explicit Mesh(const MeshData& data);
+    explicit Mesh(const engine::Mesh& data);
     ~Mesh();
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;

@@ -13,7 +13,7 @@ namespace {
 const glm::vec3 kLightDirection = glm::normalize(glm::vec3(.4f, .8f, -.45f));
 
 // Clips a quad (rect with its uv) to `limit`, cutting the uv in proportion; false when nothing is left.
-bool Clip(Rect& rect, glm::vec4& uv, const Rect& limit) {
+bool Clip(ScreenRect& rect, glm::vec4& uv, const ScreenRect& limit) {
     const glm::vec2 lo = glm::max(rect.min, limit.min), hi = glm::min(rect.max(), limit.max());
     if (hi.x <= lo.x || hi.y <= lo.y) return false;
     const glm::vec2 from = (lo - rect.min) / rect.size, to = (hi - rect.min) / rect.size;
@@ -24,7 +24,7 @@ bool Clip(Rect& rect, glm::vec4& uv, const Rect& limit) {
 }
 
 // The nine (or one) parts of an image: screen rects with their uv.
-std::vector<std::pair<Rect, glm::vec4>> Slices(const UiImage& image, glm::ivec2 textureSize) {
+std::vector<std::pair<ScreenRect, glm::vec4>> Slices(const UiImage& image, glm::ivec2 textureSize) {
     if (image.border == glm::vec4(0.f)) return {{image.rect, image.uv}};
     const glm::vec2 tex = glm::max(glm::vec2(textureSize), glm::vec2(1.f));
     // Borders never take more than the rect has: opposite borders share it when it is small.
@@ -36,10 +36,10 @@ std::vector<std::pair<Rect, glm::vec4>> Slices(const UiImage& image, glm::ivec2 
     const float ys[4] = {image.rect.min.y, image.rect.min.y + low.y, image.rect.max().y - high.y, image.rect.max().y};
     const float us[4] = {uvLow.x, uvLow.x + lowBorder.x / tex.x, uvHigh.x - highBorder.x / tex.x, uvHigh.x};
     const float vs[4] = {uvLow.y, uvLow.y + lowBorder.y / tex.y, uvHigh.y - highBorder.y / tex.y, uvHigh.y};
-    std::vector<std::pair<Rect, glm::vec4>> parts;
+    std::vector<std::pair<ScreenRect, glm::vec4>> parts;
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
-            const Rect r{{xs[col], ys[row]}, {xs[col + 1] - xs[col], ys[row + 1] - ys[row]}};
+            const ScreenRect r{{xs[col], ys[row]}, {xs[col + 1] - xs[col], ys[row + 1] - ys[row]}};
             if (r.size.x > 0.f && r.size.y > 0.f) parts.push_back({r, {us[col], vs[row], us[col + 1], vs[row + 1]}});
         }
     return parts;
@@ -77,10 +77,6 @@ Renderer::~Renderer() {
     glDeleteVertexArrays(1, &streamArray_);
 }
 
-void Renderer::SetSpriteLookup(std::function<const Texture*(std::string_view)> lookup) {
-    spriteLookup_ = std::move(lookup);
-}
-
 void Renderer::BeginFrame(Color background) {
     opaque_.clear();
     transparent_.clear();
@@ -92,11 +88,12 @@ void Renderer::BeginFrame(Color background) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void Renderer::SetCamera(const glm::mat4& view, const glm::mat4& projection, bool clearDepth) {
+void Renderer::SetCamera(const glm::mat4& view, const glm::mat4& projection, std::optional<Color> background) {
     FlushCamera();
     view_ = view;
     projection_ = projection;
-    if (clearDepth) glClear(GL_DEPTH_BUFFER_BIT);
+    if (background) glClearColor(background->r, background->g, background->b, background->a);
+    glClear(GL_DEPTH_BUFFER_BIT | (background ? GL_COLOR_BUFFER_BIT : 0));
 }
 
 void Renderer::DrawMesh(const Mesh& mesh, const glm::mat4& model, Color colour) {
@@ -122,7 +119,7 @@ void Renderer::DrawLine(glm::vec3 from, glm::vec3 to, Color colour) {
     lines_.push_back({to, {0.f, 0.f}, colour});
 }
 
-void Renderer::PushUiQuad(const Rect& rect, glm::vec4 uv, Color colour, GLuint texture) {
+void Renderer::PushUiQuad(const ScreenRect& rect, glm::vec4 uv, Color colour, GLuint texture) {
     const glm::vec2 lo = rect.min, hi = rect.max();
     ui_.push_back({texture,
                    {Vertex{{lo.x, lo.y, 0.f}, {uv.x, uv.y}, colour}, Vertex{{hi.x, lo.y, 0.f}, {uv.z, uv.y}, colour},
@@ -132,18 +129,20 @@ void Renderer::PushUiQuad(const Rect& rect, glm::vec4 uv, Color colour, GLuint t
 void Renderer::DrawImage(const UiImage& image) {
     const Texture& texture = image.texture ? *image.texture : *white_;
     const float fill = std::clamp(image.fillAmount, 0.f, 1.f);
-    Rect shown = image.rect;
-    (image.fill == FillDirection::Horizontal ? shown.size.x : shown.size.y) *= fill;
+    ScreenRect shown = image.rect;
+    const int axis = image.fill == FillDirection::Horizontal ? 0 : 1;
+    if (image.fillFromEnd) shown.min[axis] += shown.size[axis] * (1.f - fill);
+    shown.size[axis] *= fill;
     for (auto [rect, uv] : Slices(image, texture.size()))
         if (Clip(rect, uv, shown)) PushUiQuad(rect, uv, image.colour, texture.id());
 }
 
 void Renderer::DrawText(const std::vector<TextRun>& runs, const TextBox& box) {
     for (const TextQuad& q : LayoutText(font_, runs, box)) {
-        if (q.sprite.empty()) {
+        if (!q.sprite) {
             PushUiQuad(q.rect, q.uv, q.colour, font_.texture().id());
-        } else if (const Texture* sprite = spriteLookup_ ? spriteLookup_(q.sprite) : nullptr) {
-            PushUiQuad(q.rect, q.uv, q.colour, sprite->id());
+        } else if (const Texture* sheet = textures_.Find(*q.sprite->sheet())) {
+            PushUiQuad(q.rect, TextureCache::UvOf(*q.sprite, *sheet), q.colour, sheet->id());
         }
     }
 }

@@ -4,9 +4,8 @@
 // Needs a current OpenGL 3.3 core context.
 #pragma once
 #include <array>
-#include <functional>
 #include <memory>
-#include <string_view>
+#include <optional>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -17,6 +16,7 @@
 #include "Engine/Backend/Gl/Shader.h"
 #include "Engine/Backend/Gl/TextLayout.h"
 #include "Engine/Backend/Gl/Texture.h"
+#include "Engine/Backend/Gl/TextureCache.h"
 
 namespace engine::gl {
 
@@ -32,16 +32,17 @@ struct Sprite {
 // The corners of a `size` quad in the x-y plane of `model`, `pivot` (0..1) at its origin.
 std::array<glm::vec3, 4> QuadCorners(const glm::mat4& model, glm::vec2 size, glm::vec2 pivot = {.5f, .5f});
 
-enum class FillDirection { Horizontal, Vertical };  // from the left, from the bottom
+enum class FillDirection { Horizontal, Vertical };
 
 // A user-interface image in screen pixels (origin bottom left).
 struct UiImage {
-    Rect rect;
+    ScreenRect rect;
     const Texture* texture = nullptr;  // white when none
     glm::vec4 uv{0.f, 0.f, 1.f, 1.f};
     Color colour = Color::White();
     float fillAmount = 1.f;  // the part shown, 0..1, along `fill`
     FillDirection fill = FillDirection::Horizontal;
+    bool fillFromEnd = false;  // fill from the right (or the top) instead of the left (or the bottom)
     // Nine-slice borders in texture pixels (left, bottom, right, top): corners keep their size and
     // the edges and middle stretch. All zero draws the texture stretched whole.
     glm::vec4 border{0.f};
@@ -55,12 +56,13 @@ public:
     glm::ivec2 screenSize() const { return target_.size(); }
     const Texture& whiteTexture() const { return *white_; }
     const FontAtlas& font() const { return font_; }
-    // Resolves the names of inline sprites in labels; a name it does not know draws nothing.
-    void SetSpriteLookup(std::function<const Texture*(std::string_view name)> lookup);
+    // The textures of sprite sheets, for sprites, images and the inline sprites of labels.
+    TextureCache& textures() { return textures_; }
 
     void BeginFrame(Color background);
-    // Starts a camera's pass (what was queued for the previous camera is drawn first).
-    void SetCamera(const glm::mat4& view, const glm::mat4& projection, bool clearDepth = true);
+    // Starts a camera's pass (what was queued for the previous camera is drawn first), clearing the
+    // depth and, when a background is given, the colour too.
+    void SetCamera(const glm::mat4& view, const glm::mat4& projection, std::optional<Color> background = std::nullopt);
     void DrawMesh(const Mesh& mesh, const glm::mat4& model, Color colour);
     void DrawSprite(const Sprite& sprite);
     // A camera-facing square, as a particle is drawn.
@@ -72,7 +74,7 @@ public:
 
     // Shows the last frame in the window's framebuffer, letterboxed.
     void BlitToWindow(glm::ivec2 windowSize) const { target_.BlitToWindow(windowSize); }
-    Image ReadFrame() const { return target_.Read(); }
+    Picture ReadFrame() const { return target_.Read(); }
 
 private:
     struct Vertex {
@@ -106,14 +108,14 @@ private:
     // Draws quads in order, one draw call per run of the same texture.
     void DrawQuads(const std::vector<const QuadItem*>& quads, const glm::mat4& viewProjection);
     void DrawLines(const glm::mat4& viewProjection);
-    void PushUiQuad(const Rect& rect, glm::vec4 uv, Color colour, GLuint texture);
+    void PushUiQuad(const ScreenRect& rect, glm::vec4 uv, Color colour, GLuint texture);
     float DepthOf(glm::vec3 worldPoint) const;
 
     ScreenTarget target_;
     Shader meshShader_, quadShader_;
     std::unique_ptr<Texture> white_;
     FontAtlas font_;
-    std::function<const Texture*(std::string_view)> spriteLookup_;
+    TextureCache textures_;
     GLuint streamArray_ = 0, streamBuffer_ = 0;
     std::vector<Vertex> stream_;
 

@@ -49,8 +49,8 @@ void ScreenTarget::BlitToWindow(glm::ivec2 windowSize) const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-Image ScreenTarget::Read() const {
-    Image image{size_.x, size_.y, std::vector<std::uint8_t>(static_cast<std::size_t>(size_.x * size_.y * 4))};
+Picture ScreenTarget::Read() const {
+    Picture image{size_.x, size_.y, std::vector<std::uint8_t>(static_cast<std::size_t>(size_.x * size_.y * 4))};
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     // Without it, Mesa's software rasteriser under load was seen to hand back the previous frame.

@@ -4,7 +4,7 @@
 #include <glm/vec2.hpp>
 
 #include "Engine/Backend/Gl/Gl.h"
-#include "Engine/Backend/Image.h"
+#include "Engine/Backend/Picture.h"
 #include "Engine/Backend/Letterbox.h"
 
 namespace engine::gl {
@@ -20,7 +20,7 @@ public:
     void Bind() const;
     // Copies it into the window, letterboxed, with black bars around.
     void BlitToWindow(glm::ivec2 windowSize) const;
-    Image Read() const;
+    Picture Read() const;
     glm::ivec2 size() const { return size_; }
 
 private:

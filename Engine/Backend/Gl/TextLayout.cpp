@@ -90,7 +90,7 @@ std::vector<TextQuad> LayoutText(const FontAtlas& font, const std::vector<TextRu
     const float scale = box.fontSize / font.bakedSize();
     LineBreaker breaker(box.rect.size.x, box.wrap);
     for (const TextRun& run : runs) {
-        if (!run.sprite.empty()) {
+        if (run.kind == TextRun::Kind::Sprite) {
             breaker.Add({0, &run, box.fontSize});
             continue;
         }
@@ -115,13 +115,14 @@ std::vector<TextQuad> LayoutText(const FontAtlas& font, const std::vector<TextRu
             if (item.codepoint == 0) {
                 // Sprites sit on the baseline, dipping below it like the font's descenders.
                 const float bottom = baseline - (lineHeight - font.ascent() * scale);
-                quads.push_back({{{pen, bottom}, {box.fontSize, box.fontSize}}, {0.f, 0.f, 1.f, 1.f},
-                                 item.run->colour, item.run->sprite});
+                if (item.run->sprite)
+                    quads.push_back({{{pen, bottom}, {box.fontSize, box.fontSize}}, {0.f, 0.f, 1.f, 1.f},
+                                     item.run->color, &item.run->sprite});
             } else if (item.codepoint != ' ') {
                 const GlyphMetrics& g = font.Glyph(item.codepoint);
                 const glm::vec2 min{pen + g.min.x * scale, baseline - g.max.y * scale};
                 const glm::vec2 size = (g.max - g.min) * scale;
-                quads.push_back({{min, size}, {g.uv.x, g.uv.w, g.uv.z, g.uv.y}, item.run->colour, ""});
+                quads.push_back({{min, size}, {g.uv.x, g.uv.w, g.uv.z, g.uv.y}, item.run->color, nullptr});
             }
             pen += item.advance;
         }

@@ -79,7 +79,7 @@ TEST_F(SdlEventTest, FrameIsWrittenAsPng) {
 }
 
 TEST(PngTest, UnwritableFileOrEmptyFrameIsAnErrorNamingTheFile) {
-    const engine::Image pixel{1, 1, {0, 0, 0, 255}};
+    const engine::Picture pixel{1, 1, {0, 0, 0, 255}};
     EXPECT_THROW(
         {
             try {

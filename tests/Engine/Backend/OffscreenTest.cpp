@@ -22,13 +22,13 @@ void OffscreenTest::SetUp() {
     }
 }
 
-engine::Image OffscreenTest::Render(const std::function<void(engine::gl::Renderer&)>& draw) {
+engine::Picture OffscreenTest::Render(const std::function<void(engine::gl::Renderer&)>& draw) {
     backend_->SetDrawer(draw);
     backend_->Present();
     return backend_->ReadFrame();
 }
 
-Rgba PixelAt(const engine::Image& image, int x, int yFromBottom) {
+Rgba PixelAt(const engine::Picture& image, int x, int yFromBottom) {
     const engine::Color c = image.At(x, image.height - 1 - yFromBottom);
     const auto byte = [](float v) { return static_cast<int>(std::lround(v * 255.f)); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};

@@ -17,7 +17,7 @@ protected:
     engine::SdlBackend& backend() { return *backend_; }
     engine::gl::Renderer& renderer() { return backend_->renderer(); }
     // Draws one frame with `draw` and reads it back.
-    engine::Image Render(const std::function<void(engine::gl::Renderer&)>& draw);
+    engine::Picture Render(const std::function<void(engine::gl::Renderer&)>& draw);
 
 private:
     engine::SdlBackend* backend_ = nullptr;
@@ -27,6 +27,6 @@ private:
 struct Rgba {
     int r, g, b, a;
 };
-Rgba PixelAt(const engine::Image& image, int x, int yFromBottom);
+Rgba PixelAt(const engine::Picture& image, int x, int yFromBottom);
 
 }  // namespace testing_support

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-struct Image {
+struct Picture {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, row 0 at the top
@@ -19,6 +19,6 @@ struct Image {
 };
 
 // Writes the image as PNG; throws std::runtime_error naming the file when it cannot.
-void WritePng(const Image& image, const std::filesystem::path& file);
+void WritePng(const Picture& image, const std::filesystem::path& file);
 
 }  // namespace engine
