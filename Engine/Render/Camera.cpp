@@ -6,27 +6,19 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
-#include "Engine/Core/Runtime.h"
+#include "Engine/Render/EnabledList.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/Screen.h"
 
 namespace engine {
-namespace {
-std::vector<Camera*>& EnabledCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-const ResetRegistration kReset{[] { EnabledCameras().clear(); }};
-}  // namespace
-
 Camera* Camera::main() {
-    for (Camera* c : EnabledCameras())
+    for (Camera* c : EnabledList<Camera>::Items())
         if (c->mainCamera_) return c;
     return nullptr;
 }
 
-void Camera::Enabled() { EnabledCameras().push_back(this); }
-void Camera::Disabled() { std::erase(EnabledCameras(), this); }
+void Camera::Enabled() { EnabledList<Camera>::Add(this); }
+void Camera::Disabled() { EnabledList<Camera>::Remove(this); }
 
 void Camera::SetClipPlanes(float nearPlane, float farPlane) {
     nearClipPlane_ = nearPlane;

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/Lifecycle.h"
+#include "Engine/Render/EnabledList.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Camera.h"
@@ -11,20 +12,14 @@
 
 namespace engine {
 namespace {
-std::vector<CameraBrain*>& EnabledBrains() {
-    static std::vector<CameraBrain*> brains;
-    return brains;
-}
-const ResetRegistration kReset{[] { EnabledBrains().clear(); }};
-
 // Brains run after tweens and animators have moved this frame's virtual cameras.
 class BrainSystem final : public System {
 public:
     int Order() const override { return 410; }
     void AfterTick() override {
-        const std::vector<CameraBrain*> brains = EnabledBrains();
-        for (CameraBrain* brain : brains)
-            brain->Update(brain->ignoreTimeScale() ? Time::unscaledDeltaTime() : Time::deltaTime());
+        EnabledList<CameraBrain>::ForEach([](CameraBrain& brain) {
+            detail::Guarded([&] { brain.Update(brain.ignoreTimeScale() ? Time::unscaledDeltaTime() : Time::deltaTime()); });
+        });
     }
 };
 }  // namespace
@@ -41,11 +36,11 @@ float BlendDefinition::Weight(float fraction) const {
     return t * t * (3.f - 2.f * t);
 }
 
-int CameraBrain::ActiveCount() { return static_cast<int>(EnabledBrains().size()); }
+int CameraBrain::ActiveCount() { return static_cast<int>(EnabledList<CameraBrain>::Items().size()); }
 
 CameraBrain* CameraBrain::Active(int index) {
     if (index < 0 || index >= ActiveCount()) return nullptr;
-    return EnabledBrains()[static_cast<std::size_t>(index)];
+    return EnabledList<CameraBrain>::Items()[static_cast<std::size_t>(index)];
 }
 
 CameraBrain* CameraBrain::For(const VirtualCamera& /*camera*/) { return Active(0); }
@@ -56,11 +51,11 @@ std::string CameraBrain::LiveCameraName() const {
 }
 
 void CameraBrain::Enabled() {
-    EnabledBrains().push_back(this);
+    EnabledList<CameraBrain>::Add(this);
     Runtime::GetSystem<BrainSystem>();
 }
 
-void CameraBrain::Disabled() { std::erase(EnabledBrains(), this); }
+void CameraBrain::Disabled() { EnabledList<CameraBrain>::Remove(this); }
 
 void CameraBrain::Update(float dt) {
     VirtualCamera* top = VirtualCamera::Highest();

@@ -7,7 +7,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "Engine/Core/Lifecycle.h"
-#include "Engine/Core/Runtime.h"
+#include "Engine/Render/EnabledList.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 
@@ -15,18 +15,12 @@ namespace engine {
 namespace {
 constexpr glm::vec3 kGravity{0.f, -9.81f, 0.f};
 
-std::vector<ParticleSystem*>& EnabledSystems() {
-    static std::vector<ParticleSystem*> systems;
-    return systems;
-}
-const ResetRegistration kReset{[] { EnabledSystems().clear(); }};
-
 class ParticleSimulation final : public System {
 public:
     int Order() const override { return 400; }
     void AfterTick() override {
-        const std::vector<ParticleSystem*> systems = EnabledSystems();
-        for (ParticleSystem* s : systems) detail::Guarded([&] { s->Simulate(Time::deltaTime()); });
+        EnabledList<ParticleSystem>::ForEach(
+            [](ParticleSystem& s) { detail::Guarded([&] { s.Simulate(Time::deltaTime()); }); });
     }
 };
 
@@ -38,13 +32,13 @@ void ForEachHandler(SceneObject& object, Call call) {
 }  // namespace
 
 void ParticleSystem::Enabled() {
-    EnabledSystems().push_back(this);
+    EnabledList<ParticleSystem>::Add(this);
     Runtime::GetSystem<ParticleSimulation>();
     if (random_ == 0) random_ = seed_ != 0 ? seed_ : static_cast<std::uint32_t>(InstanceId()) * 2654435761u + 1u;
     if (playOnAwake_ && !playing_) Play();
 }
 
-void ParticleSystem::Disabled() { std::erase(EnabledSystems(), this); }
+void ParticleSystem::Disabled() { EnabledList<ParticleSystem>::Remove(this); }
 
 void ParticleSystem::Play() {
     if (!playing_) {

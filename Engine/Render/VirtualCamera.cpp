@@ -6,22 +6,16 @@
 #include <glm/geometric.hpp>
 
 #include "Engine/Core/Math.h"
-#include "Engine/Core/Runtime.h"
+#include "Engine/Render/EnabledList.h"
 
 namespace engine {
 namespace {
 long long nextEnableStamp = 0;
-
-std::vector<VirtualCamera*>& EnabledCameras() {
-    static std::vector<VirtualCamera*> cameras;
-    return cameras;
-}
-const ResetRegistration kReset{[] { EnabledCameras().clear(); }};
 }  // namespace
 
 VirtualCamera* VirtualCamera::Highest() {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* c : EnabledCameras())
+    for (VirtualCamera* c : EnabledList<VirtualCamera>::Items())
         if (!best || c->priority_ > best->priority_ ||
             (c->priority_ == best->priority_ && c->enableStamp_ > best->enableStamp_))
             best = c;
@@ -41,10 +35,10 @@ void VirtualCamera::SetFollow(SceneObject* target, glm::vec3 offset) {
 
 void VirtualCamera::Enabled() {
     enableStamp_ = ++nextEnableStamp;
-    EnabledCameras().push_back(this);
+    EnabledList<VirtualCamera>::Add(this);
 }
 
-void VirtualCamera::Disabled() { std::erase(EnabledCameras(), this); }
+void VirtualCamera::Disabled() { EnabledList<VirtualCamera>::Remove(this); }
 
 CameraState VirtualCamera::UpdateState(float dt) {
     CameraState next;

@@ -3,24 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Engine/Core/Runtime.h"
+#include "Engine/Render/EnabledList.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace engine {
-namespace {
-std::vector<Canvas*>& EnabledCanvases() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
-const ResetRegistration kReset{[] { EnabledCanvases().clear(); }};
-}  // namespace
-
 std::vector<Canvas*> Canvas::RootCanvasesInDrawingOrder() {
     std::vector<Canvas*> roots;
-    for (Canvas* c : EnabledCanvases())
+    for (Canvas* c : EnabledList<Canvas>::Items())
         if (c->isRootCanvas()) roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         if (a->usesCamera() != b->usesCamera()) return a->usesCamera();
@@ -83,10 +75,10 @@ void Canvas::Created() {
 }
 
 void Canvas::Enabled() {
-    EnabledCanvases().push_back(this);
+    EnabledList<Canvas>::Add(this);
     EventSystem::EnsureRunning();
 }
 
-void Canvas::Disabled() { std::erase(EnabledCanvases(), this); }
+void Canvas::Disabled() { EnabledList<Canvas>::Remove(this); }
 
 }  // namespace engine

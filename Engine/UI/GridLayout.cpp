@@ -4,32 +4,23 @@
 #include <cmath>
 #include <vector>
 
-#include "Engine/Core/Runtime.h"
+#include "Engine/Render/EnabledList.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace engine {
-namespace {
-std::vector<GridLayout*>& EnabledGrids() {
-    static std::vector<GridLayout*> grids;
-    return grids;
-}
-const ResetRegistration kReset{[] { EnabledGrids().clear(); }};
-}  // namespace
-
 void detail::LayoutAllGrids() {
-    const std::vector<GridLayout*> grids = EnabledGrids();
-    for (GridLayout* g : grids) g->Layout();
+    EnabledList<GridLayout>::ForEach([](GridLayout& g) { g.Layout(); });
 }
 
 void GridLayout::Enabled() {
-    EnabledGrids().push_back(this);
+    EnabledList<GridLayout>::Add(this);
     EventSystem::EnsureRunning();
     Layout();
 }
 
-void GridLayout::Disabled() { std::erase(EnabledGrids(), this); }
+void GridLayout::Disabled() { EnabledList<GridLayout>::Remove(this); }
 
 void GridLayout::SetConstraint(GridConstraint constraint, int count) {
     constraint_ = constraint;

@@ -36,6 +36,11 @@ void Toggle::ShowGraphic() {
     if (Graphic* g = graphic_.Get()) g->SetEnabled(isOn_);
 }
 
+void Toggle::SetGraphic(Graphic* graphic) {
+    graphic_ = graphic;
+    ShowGraphic();
+}
+
 void Toggle::SetGroup(ToggleGroup* group) {
     if (group_.Get() == group) return;
     if (ToggleGroup* old = group_.Get()) old->Unregister(*this);

@@ -26,6 +26,8 @@ public:
     bool interactable() const { return interactable_; }
     void SetInteractable(bool interactable) { interactable_ = interactable; }
     ToggleGroup* group() const { return group_.Get(); }
+    // The check mark: enabled exactly while the toggle is on.
+    void SetGraphic(Graphic* graphic);
     // Leaves the old group and joins the new one (nullptr: none).
     void SetGroup(ToggleGroup* group);
 

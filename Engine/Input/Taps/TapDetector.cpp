@@ -1,24 +1,18 @@
 #include "Engine/Input/Taps/TapDetector.h"
 
-#include <algorithm>
 #include <vector>
 
 #include <glm/geometric.hpp>
 
 #include "Engine/Core/Lifecycle.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Render/EnabledList.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/EventSystem.h"
 
 namespace engine {
 namespace {
-std::vector<TapDetector*>& EnabledDetectors() {
-    static std::vector<TapDetector*> detectors;
-    return detectors;
-}
-const ResetRegistration kReset{[] { EnabledDetectors().clear(); }};
-
 // After keys and pointer (-100) and the user interface (-50).
 class TapSystem final : public System {
 public:
@@ -34,12 +28,9 @@ public:
         if (Input::GetMouseButtonUp(0) && pressed) {
             pressed = false;
             const float seconds = Time::unscaledTime() - startTime;
-            const std::vector<TapDetector*> detectors = EnabledDetectors();
-            for (TapDetector* d : detectors) {
-                // An earlier handler may have disabled (or destroyed) a later detector.
-                if (std::find(EnabledDetectors().begin(), EnabledDetectors().end(), d) == EnabledDetectors().end()) continue;
-                detail::Guarded([&] { d->Consider(start, pointer, seconds, startedOverUI); });
-            }
+            EnabledList<TapDetector>::ForEach([&](TapDetector& d) {
+                detail::Guarded([&] { d.Consider(start, pointer, seconds, startedOverUI); });
+            });
         }
     }
 
@@ -52,11 +43,11 @@ private:
 }  // namespace
 
 void TapDetector::Enabled() {
-    EnabledDetectors().push_back(this);
+    EnabledList<TapDetector>::Add(this);
     Runtime::GetSystem<TapSystem>();
 }
 
-void TapDetector::Disabled() { std::erase(EnabledDetectors(), this); }
+void TapDetector::Disabled() { EnabledList<TapDetector>::Remove(this); }
 
 void TapDetector::Consider(glm::vec2 start, glm::vec2 end, float seconds, bool startedOverUI) {
     if (startedOverUI && ignoreIfStartedOverUI_) return;
