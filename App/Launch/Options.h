@@ -13,7 +13,8 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;  // the last frame as PNG
     std::optional<std::uint32_t> seed;           // the global random seed
     std::optional<std::filesystem::path> data;   // where the save file lives
-    std::string scene = "Loader";                // the first scene
+    // The first scene: a placeholder until the game has its own loader scene.
+    std::string scene = "PlaceholderLoader";
 };
 
 struct ParsedOptions {
