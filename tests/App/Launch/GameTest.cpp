@@ -10,6 +10,7 @@
 #include "Engine/Backend/SdlBackend.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Random.h"
+#include "tests/Engine/Backend/Support/GpuDrivers.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
@@ -73,6 +74,7 @@ TEST_F(GameTest, DataFolderThatCannotBeMadeIsAClearError) {
 TEST_F(GameTest, HeadlessScreenshotIsDrawnOffscreenAtTheScreenSize) {
     try {
         engine::SdlBackend probe({engine::kDefaultScreenSize, true, "probe"});
+        testing_support::PinLoadedLibraries();
     } catch (const engine::BackendError& e) {
         GTEST_SKIP() << "no GL context offscreen: " << e.what();
     }

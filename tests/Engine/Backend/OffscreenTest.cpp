@@ -3,11 +3,7 @@
 #include <cmath>
 
 #include "Engine/Backend/BackendSystem.h"
-
-// Mesa's drivers keep some allocations until the process ends; they are not ours to free.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libEGL_mesa\nleak:libgallium\nleak:swrast_dri\nleak:libLLVM\nleak:libGLX_mesa\nleak:libdrm\n";
-}
+#include "tests/Engine/Backend/Support/GpuDrivers.h"
 
 namespace testing_support {
 
@@ -16,6 +12,7 @@ void OffscreenTest::SetUp() {
     try {
         auto backend = std::make_unique<engine::SdlBackend>(engine::SdlOptions{kScreen, true, "test"});
         backend_ = backend.get();
+        PinLoadedLibraries();
         engine::BackendSystem::Use(std::move(backend));
     } catch (const engine::BackendError& e) {
         GTEST_SKIP() << "no GL context offscreen: " << e.what();
