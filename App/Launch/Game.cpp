@@ -6,6 +6,7 @@
 
 #include "App/Launch/DataFolder.h"
 #include "App/Launch/FramePacer.h"
+#include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Backend/BackendSystem.h"
 #include "Engine/Backend/HeadlessBackend.h"
 #include "Engine/Backend/SdlBackend.h"
@@ -40,6 +41,11 @@ void RunFrames(const Options& o) {
 }  // namespace
 
 int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
+    const std::filesystem::path sceneFile = engine::AssetDatabase::Root() / "Scenes" / (o.scene + ".json");
+    if (!std::filesystem::is_regular_file(sceneFile)) {
+        err << "kolvane: --scene " << o.scene << ": there is no " << sceneFile.string() << "\n";
+        return 2;
+    }
     try {
         engine::Application::SetPersistentDataPath(PrepareDataFolder(o.data).string());
         engine::BackendSystem::Use(MakeBackend(o));

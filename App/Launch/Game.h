@@ -9,7 +9,7 @@ namespace kolvane {
 
 inline constexpr const char* kNoDisplayMessage = "no display: run with --headless or set SDL_VIDEODRIVER=offscreen";
 
-// The process's exit code: 0 when it ran, 1 when it could not.
+// The process's exit code: 0 when it ran, 1 when it could not, 2 for a scene that does not exist.
 int RunGame(const Options& options, std::ostream& out, std::ostream& err);
 
 }  // namespace kolvane

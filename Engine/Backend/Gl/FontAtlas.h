@@ -25,7 +25,7 @@ public:
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
     // Reads and bakes the font; throws BackendError naming the file when it cannot.
-    explicit FontAtlas(const std::filesystem::path& file, float bakedSize = 48.f);
+    explicit FontAtlas(const std::filesystem::path& file, float bakedSize = 64.f);
     ~FontAtlas();
 
     const Texture& texture() const { return *texture_; }

@@ -78,6 +78,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::BeginFrame(Color background) {
+    glDisable(GL_SCISSOR_TEST);
     opaque_.clear();
     transparent_.clear();
     sprites_.clear();
@@ -88,10 +89,17 @@ void Renderer::BeginFrame(Color background) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void Renderer::SetCamera(const glm::mat4& view, const glm::mat4& projection, std::optional<Color> background) {
+void Renderer::SetCamera(const glm::mat4& view, const glm::mat4& projection, std::optional<Color> background,
+                         glm::vec4 screenPart) {
     FlushCamera();
     view_ = view;
     projection_ = projection;
+    const glm::vec2 size = screenSize();
+    const glm::ivec2 lo = glm::round(glm::vec2(screenPart.x, screenPart.y) * size);
+    const glm::ivec2 hi = glm::round(glm::vec2(screenPart.x + screenPart.z, screenPart.y + screenPart.w) * size);
+    glViewport(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+    glScissor(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+    glEnable(GL_SCISSOR_TEST);
     if (background) glClearColor(background->r, background->g, background->b, background->a);
     glClear(GL_DEPTH_BUFFER_BIT | (background ? GL_COLOR_BUFFER_BIT : 0));
 }
@@ -248,6 +256,9 @@ void Renderer::DrawLines(const glm::mat4& viewProjection) {
 
 void Renderer::EndFrame() {
     FlushCamera();
+    // The user interface covers the whole screen, whatever part the last camera had.
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, screenSize().x, screenSize().y);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

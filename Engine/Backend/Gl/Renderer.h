@@ -60,9 +60,11 @@ public:
     TextureCache& textures() { return textures_; }
 
     void BeginFrame(Color background);
-    // Starts a camera's pass (what was queued for the previous camera is drawn first), clearing the
-    // depth and, when a background is given, the colour too.
-    void SetCamera(const glm::mat4& view, const glm::mat4& projection, std::optional<Color> background = std::nullopt);
+    // Starts a camera's pass (what was queued for the previous camera is drawn first) on its part of
+    // the screen (normalised x, y, width, height), clearing the depth there and, when a background
+    // is given, the colour too.
+    void SetCamera(const glm::mat4& view, const glm::mat4& projection, std::optional<Color> background = std::nullopt,
+                   glm::vec4 screenPart = {0.f, 0.f, 1.f, 1.f});
     void DrawMesh(const Mesh& mesh, const glm::mat4& model, Color colour);
     void DrawSprite(const Sprite& sprite);
     // A camera-facing square, as a particle is drawn.

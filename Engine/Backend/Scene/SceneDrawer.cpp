@@ -84,7 +84,7 @@ void SceneDrawer::Draw(gl::Renderer& renderer) {
 void SceneDrawer::DrawWorld(gl::Renderer& renderer, const Camera& camera, bool first) {
     // The first camera paints the background; later ones draw over it.
     renderer.SetCamera(camera.worldToCameraMatrix(), camera.projectionMatrix(),
-                       first ? std::optional<Color>(camera.backgroundColor()) : std::nullopt);
+                       first ? std::optional<Color>(camera.backgroundColor()) : std::nullopt, camera.rect());
     SceneManager::ForEachActiveObject([&](SceneObject& object) { DrawObject(renderer, object); });
 }
 

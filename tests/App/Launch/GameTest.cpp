@@ -71,6 +71,15 @@ TEST_F(GameTest, DataFolderThatCannotBeMadeIsAClearError) {
               std::string::npos) << err_.str();
 }
 
+TEST_F(GameTest, UnknownSceneIsAClearErrorBeforeAnythingRuns) {
+    kolvane::Options o;
+    o.headless = true;
+    o.scene = "NoSuchScene";
+    EXPECT_EQ(Run(o), 2);
+    EXPECT_NE(err_.str().find("--scene NoSuchScene: there is no "), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("Scenes/NoSuchScene.json"), std::string::npos);
+}
+
 TEST_F(GameTest, HeadlessScreenshotIsDrawnOffscreenAtTheScreenSize) {
     try {
         engine::SdlBackend probe({engine::kDefaultScreenSize, true, "probe"});

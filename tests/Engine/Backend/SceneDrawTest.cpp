@@ -108,6 +108,15 @@ TEST_F(SceneDrawTest, MeshRendererDrawsItsMaterialColourWhereTheCameraSeesIt) {
     EXPECT_EQ(outside.b, static_cast<int>(std::lround(camera.backgroundColor().b * 255.f)));
 }
 
+TEST_F(SceneDrawTest, CameraDrawsOnlyItsPartOfTheScreen) {
+    Camera& camera = MakeCamera();
+    camera.SetRect({.5f, 0.f, .5f, 1.f});
+    const Picture frame = Frame();
+    const int background = static_cast<int>(std::lround(camera.backgroundColor().b * 255.f));
+    EXPECT_EQ(PixelAt(frame, 150, 50).b, background);
+    EXPECT_EQ(PixelAt(frame, 50, 50).b, 0);
+}
+
 TEST_F(SceneDrawTest, SpriteRendererBlendsItsColourAndAlphaOverTheBackground) {
     Camera& camera = MakeCamera();
     auto* sprite = SceneObject::Create("Sprite")->AddComponent<SpriteRenderer>();
