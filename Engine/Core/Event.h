@@ -43,6 +43,13 @@ public:
     std::size_t PersistentCount() const { return persistent_.size(); }
     std::size_t ListenerCount() const { return listeners_.size(); }
 
+    // A token that expires when this event is destroyed, for holders of a pointer to the event that
+    // may outlive its owner (a copy of the event gets a token of its own).
+    std::weak_ptr<const void> Lifetime() const {
+        if (!lifetime_) lifetime_ = std::make_shared<char>();
+        return lifetime_;
+    }
+
     void Invoke(A... args) {
         const std::vector<Callback> persistent = persistent_;
         for (const Callback& c : persistent)
@@ -65,6 +72,7 @@ private:
     };
     std::vector<Callback> persistent_;
     std::vector<std::shared_ptr<Entry>> listeners_;
+    mutable std::shared_ptr<const void> lifetime_;
 };
 
 }  // namespace engine

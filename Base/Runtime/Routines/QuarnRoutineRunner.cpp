@@ -1,0 +1,3 @@
+#include "Base/Runtime/Routines/QuarnRoutineRunner.h"
+
+ENGINE_COMPONENT(Quarn::Base::Runtime::Routines::QuarnRoutineRunner)

@@ -1,0 +1,41 @@
+#include "Engine/Tasks/Cancellation.h"
+
+#include <utility>
+
+#include "Engine/Tasks/TaskScheduler.h"
+
+namespace engine {
+
+void CancellationToken::Register(const std::shared_ptr<detail::WaitNode>& wait) const {
+    if (!state_) return;
+    // Drop finished waits before the list would grow, so many registrations stay linear.
+    if (state_->waits.size() == state_->waits.capacity())
+        std::erase_if(state_->waits, [](const auto& w) { return w.expired(); });
+    state_->waits.push_back(wait);
+}
+
+CancellationSource::CancellationSource() : state_(std::make_shared<detail::CancellationState>()) {}
+
+void CancellationSource::ThrowIfDisposed() const {
+    if (state_->disposed) throw ObjectDisposedError("The cancellation source has been disposed.");
+}
+
+CancellationToken CancellationSource::Token() const {
+    ThrowIfDisposed();
+    return CancellationToken(state_);
+}
+
+void CancellationSource::Cancel() {
+    ThrowIfDisposed();
+    if (state_->cancelled) return;
+    state_->cancelled = true;
+    auto& scheduler = Runtime::GetSystem<detail::TaskScheduler>();
+    for (const auto& weak : std::exchange(state_->waits, {})) {
+        if (auto wait = weak.lock()) {
+            wait->cancelled = true;
+            scheduler.Signal(wait);
+        }
+    }
+}
+
+}  // namespace engine
