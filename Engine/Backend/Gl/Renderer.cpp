@@ -83,6 +83,7 @@ void Renderer::BeginFrame(Color background) {
     transparent_.clear();
     sprites_.clear();
     lines_.clear();
+    overlayLines_.clear();
     ui_.clear();
     target_.Bind();
     glClearColor(background.r, background.g, background.b, background.a);
@@ -122,9 +123,10 @@ void Renderer::DrawBillboard(glm::vec3 centre, float size, Color colour, const T
                 {0.f, 0.f, 1.f, 1.f}, colour, sortingOrder});
 }
 
-void Renderer::DrawLine(glm::vec3 from, glm::vec3 to, Color colour) {
-    lines_.push_back({from, {0.f, 0.f}, colour});
-    lines_.push_back({to, {0.f, 0.f}, colour});
+void Renderer::DrawLine(glm::vec3 from, glm::vec3 to, Color colour, bool depthTest) {
+    auto& lines = depthTest ? lines_ : overlayLines_;
+    lines.push_back({from, {0.f, 0.f}, colour});
+    lines.push_back({to, {0.f, 0.f}, colour});
 }
 
 void Renderer::PushUiQuad(const ScreenRect& rect, glm::vec4 uv, Color colour, GLuint texture) {
@@ -208,13 +210,17 @@ void Renderer::FlushCamera() {
         meshShader_.Set("lightDirection", kLightDirection);
         DrawMeshItem(transparent_[sorted[i].index]);
     }
-    DrawLines(viewProjection);
+    DrawLines(lines_, viewProjection);
+    glDisable(GL_DEPTH_TEST);
+    DrawLines(overlayLines_, viewProjection);
+    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
 
     opaque_.clear();
     transparent_.clear();
     sprites_.clear();
     lines_.clear();
+    overlayLines_.clear();
 }
 
 void Renderer::DrawQuads(const std::vector<const QuadItem*>& quads, const glm::mat4& viewProjection) {
@@ -241,8 +247,8 @@ void Renderer::DrawQuads(const std::vector<const QuadItem*>& quads, const glm::m
     }
 }
 
-void Renderer::DrawLines(const glm::mat4& viewProjection) {
-    if (lines_.empty()) return;
+void Renderer::DrawLines(const std::vector<Vertex>& lines, const glm::mat4& viewProjection) {
+    if (lines.empty()) return;
     quadShader_.Use();
     quadShader_.Set("viewProjection", viewProjection);
     quadShader_.Set("image", 0);
@@ -250,8 +256,8 @@ void Renderer::DrawLines(const glm::mat4& viewProjection) {
     glBindTexture(GL_TEXTURE_2D, white_->id());
     glBindVertexArray(streamArray_);
     glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lines_.size() * sizeof(Vertex)), lines_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lines_.size()));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lines.size() * sizeof(Vertex)), lines.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lines.size()));
 }
 
 void Renderer::EndFrame() {

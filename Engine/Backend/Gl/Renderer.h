@@ -69,7 +69,8 @@ public:
     void DrawSprite(const Sprite& sprite);
     // A camera-facing square, as a particle is drawn.
     void DrawBillboard(glm::vec3 centre, float size, Color colour, const Texture* texture = nullptr, int sortingOrder = 0);
-    void DrawLine(glm::vec3 from, glm::vec3 to, Color colour);
+    // A line hidden by what stands in front of it, or drawn over everything when `depthTest` is off.
+    void DrawLine(glm::vec3 from, glm::vec3 to, Color colour, bool depthTest = true);
     void DrawImage(const UiImage& image);
     void DrawText(const std::vector<TextRun>& runs, const TextBox& box);
     void EndFrame();
@@ -109,7 +110,7 @@ private:
     void DrawMeshItem(const MeshItem& item) const;
     // Draws quads in order, one draw call per run of the same texture.
     void DrawQuads(const std::vector<const QuadItem*>& quads, const glm::mat4& viewProjection);
-    void DrawLines(const glm::mat4& viewProjection);
+    void DrawLines(const std::vector<Vertex>& lines, const glm::mat4& viewProjection);
     void PushUiQuad(const ScreenRect& rect, glm::vec4 uv, Color colour, GLuint texture);
     float DepthOf(glm::vec3 worldPoint) const;
 
@@ -124,7 +125,7 @@ private:
     glm::mat4 view_{1.f}, projection_{1.f};
     std::vector<MeshItem> opaque_, transparent_;
     std::vector<SpriteItem> sprites_;
-    std::vector<Vertex> lines_;
+    std::vector<Vertex> lines_, overlayLines_;
     std::vector<QuadItem> ui_;
 };
 

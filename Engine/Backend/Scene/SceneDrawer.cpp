@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Core/Scene.h"
+#include "Engine/Debug/DebugLines.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/Renderer.h"
@@ -86,6 +87,8 @@ void SceneDrawer::DrawWorld(gl::Renderer& renderer, const Camera& camera, bool f
     renderer.SetCamera(camera.worldToCameraMatrix(), camera.projectionMatrix(),
                        first ? std::optional<Color>(camera.backgroundColor()) : std::nullopt, camera.rect());
     SceneManager::ForEachActiveObject([&](SceneObject& object) { DrawObject(renderer, object); });
+    for (const DebugLine& line : Runtime::GetSystem<DebugLines>().Lines())
+        renderer.DrawLine(line.start, line.end, line.color, line.depthTest);
 }
 
 void SceneDrawer::DrawObject(gl::Renderer& renderer, SceneObject& object) {

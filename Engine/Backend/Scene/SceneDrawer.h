@@ -1,6 +1,6 @@
 // Draws the loaded scenes through the GL renderer: every enabled camera in ascending depth, from
 // its object's pose (where the virtual-camera brain put it), with the meshes, sprites and particles
-// of the active objects; then the root canvases of the user interface on top, back to front.
+// of the active objects and the debug lines; then the root canvases of the user interface on top, back to front.
 #pragma once
 #include <map>
 #include <memory>

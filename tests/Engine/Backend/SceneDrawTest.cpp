@@ -3,6 +3,7 @@
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Debug/DebugLines.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/Renderer.h"
@@ -134,6 +135,28 @@ TEST_F(SceneDrawTest, SpriteRendererBlendsItsColourAndAlphaOverTheBackground) {
     const glm::ivec2 beside = ScreenPoint(camera, {1.5f, 0.f, 0.f});
     EXPECT_NEAR(PixelAt(frame, beside.x, beside.y).r, bg.r * 255.f, 2.f);
 }
+
+class DebugLineTest : public SceneDrawTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(DebugLineTest, DebugLineIsHiddenBehindAMeshOnlyWithDepthTest) {
+    const bool depthTest = GetParam();
+    Camera& camera = MakeCamera();
+    auto* wall = SceneObject::Create("Wall")->AddComponent<MeshRenderer>();
+    wall->SetMesh(MeshRef("Cube"));
+    wall->transform().SetPosition({0.f, 0.f, -2.f});
+    DebugLines::Draw({-20.f, 0.f, 0.f}, {20.f, 0.f, 0.f}, {0.f, 1.f, 0.f, 1.f}, 0.f, depthTest);
+
+    const Picture frame = Frame();
+    // A one-pixel line on a row boundary may fall on either row.
+    const auto lineAt = [&](glm::vec3 world) {
+        const glm::ivec2 p = ScreenPoint(camera, world);
+        return PixelAt(frame, p.x, p.y).g == 255 || PixelAt(frame, p.x, p.y - 1).g == 255;
+    };
+    EXPECT_TRUE(lineAt({6.f, 0.f, 0.f}));  // in the open, always drawn
+    EXPECT_EQ(lineAt({0.f, 0.f, 0.f}), !depthTest);
+}
+
+INSTANTIATE_TEST_SUITE_P(DepthTest, DebugLineTest, testing::Bool());
 
 TEST_F(SceneDrawTest, ParticlesAreDrawnWhereTheyAre) {
     Camera& camera = MakeCamera();
