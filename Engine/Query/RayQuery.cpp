@@ -2,20 +2,27 @@
 
 #include <utility>
 
+#include "Engine/Physics/Physics.h"
+
 namespace engine {
 namespace {
-RayCastFunction& Registered() {
+RayCastFunction& Installed() {
     static RayCastFunction cast;
     return cast;
 }
+
+std::optional<RayHit> PhysicsRayCast(const Ray& ray, float maxDistance, LayerMask layerMask) {
+    RaycastHit hit;
+    if (!Physics::Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask)) return std::nullopt;
+    return RayHit{hit.gameObject(), hit.point, hit.normal, hit.distance};
+}
 }  // namespace
 
-RayCastFunction RayQuery::Register(RayCastFunction cast) { return std::exchange(Registered(), std::move(cast)); }
-bool RayQuery::IsRegistered() { return static_cast<bool>(Registered()); }
+RayCastFunction RayQuery::Register(RayCastFunction cast) { return std::exchange(Installed(), std::move(cast)); }
 
-std::optional<RayHit> RayQuery::Cast(const Ray& ray, float maxDistance, int layerMask) {
-    if (!Registered() || maxDistance <= 0.f) return std::nullopt;
-    return Registered()(ray, maxDistance, layerMask);
+std::optional<RayHit> RayQuery::Cast(const Ray& ray, float maxDistance, LayerMask layerMask) {
+    if (maxDistance <= 0.f) return std::nullopt;
+    return Installed() ? Installed()(ray, maxDistance, layerMask) : PhysicsRayCast(ray, maxDistance, layerMask);
 }
 
 }  // namespace engine

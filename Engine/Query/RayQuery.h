@@ -1,18 +1,16 @@
-// The scene's ray cast as the engine's other systems see it (tap selection, particle collisions).
-// The physics system registers its implementation; with none registered every cast misses, so
-// rendering and input work without physics.
+// The scene's ray cast as the engine's other systems see it (tap selection, particle collisions):
+// the physics ray cast, unless a test has installed its own in its place.
 #pragma once
 #include <functional>
 #include <optional>
 
+#include "Engine/Core/LayerMask.h"
+#include "Engine/Physics/Layers.h"
 #include "Engine/Query/Ray.h"
 
 namespace engine {
 
 class SceneObject;
-
-// Every layer (bit i = layer i).
-inline constexpr int kAllLayers = ~0;
 
 struct RayHit {
     SceneObject* object = nullptr;  // the object that carries the hit collider
@@ -21,16 +19,14 @@ struct RayHit {
     float distance = 0.f;
 };
 
-using RayCastFunction = std::function<std::optional<RayHit>(const Ray& ray, float maxDistance, int layerMask)>;
+using RayCastFunction = std::function<std::optional<RayHit>(const Ray& ray, float maxDistance, LayerMask layerMask)>;
 
 namespace RayQuery {
-// Installs the ray cast and returns the one it replaces (an empty function uninstalls). It is a
-// backend rather than state, so Runtime::Reset keeps it; a test that installs its own restores the
-// previous one when it ends.
+// Installs a ray cast in place of the physics one and returns the one it replaces (an empty
+// function: the physics ray cast). A test that installs its own restores the previous one.
 RayCastFunction Register(RayCastFunction cast);
-bool IsRegistered();
 // The nearest hit along the ray within maxDistance on the layers of the mask, or none.
-std::optional<RayHit> Cast(const Ray& ray, float maxDistance, int layerMask = kAllLayers);
+std::optional<RayHit> Cast(const Ray& ray, float maxDistance, LayerMask layerMask = Layers::kDefaultRaycast);
 }  // namespace RayQuery
 
 }  // namespace engine

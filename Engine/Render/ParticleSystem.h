@@ -13,6 +13,7 @@
 #include "Engine/Assets/Fields.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Component.h"
+#include "Engine/Physics/LayerMaskField.h"
 #include "Engine/Query/RayQuery.h"
 
 namespace engine {
@@ -119,7 +120,7 @@ private:
     float shapeAngle_ = 25.f;   // degrees from the forward axis
     float shapeRadius_ = 0.f;   // particles start within this distance of the object
     bool collision_ = false;
-    int collidesWith_ = kAllLayers;
+    LayerMask collidesWith_ = Layers::kAll;
     float bounce_ = 1.f;                 // share of the speed kept across the surface normal
     float collisionLifetimeLoss_ = 0.f;  // share of the lifetime a collision takes (1: dies)
     std::uint32_t seed_ = 0;             // 0: taken from the object's instance id

@@ -16,7 +16,7 @@ class FakeRayCast {
 public:
     FakeRayCast() {
         previous = engine::RayQuery::Register(
-            [this](const engine::Ray& ray, float maxDistance, int mask) { return Cast(ray, maxDistance, mask); });
+            [this](const engine::Ray& ray, float maxDistance, engine::LayerMask mask) { return Cast(ray, maxDistance, mask); });
     }
     ~FakeRayCast() { engine::RayQuery::Register(previous); }
     FakeRayCast(const FakeRayCast&) = delete;
@@ -31,11 +31,11 @@ private:
         glm::vec3 half;
     };
 
-    std::optional<engine::RayHit> Cast(const engine::Ray& ray, float maxDistance, int mask) const {
+    std::optional<engine::RayHit> Cast(const engine::Ray& ray, float maxDistance, engine::LayerMask mask) const {
         std::optional<engine::RayHit> best;
         for (const Box& box : boxes) {
             engine::SceneObject* o = box.object.Get();
-            if (!o || !o->activeInHierarchy() || !(mask & (1 << o->layer()))) continue;
+            if (!o || !o->activeInHierarchy() || !engine::Layers::InMask(o->layer(), mask)) continue;
             const glm::vec3 centre = o->transform().position();
             float enter = 0.f, exit = maxDistance;
             int axis = -1;

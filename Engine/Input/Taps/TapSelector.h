@@ -11,6 +11,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Input/Taps/Selectable.h"
+#include "Engine/Physics/LayerMaskField.h"
 #include "Engine/Query/RayQuery.h"
 #include "Engine/Render/Camera.h"
 
@@ -26,8 +27,8 @@ public:
 
     Event<SceneObject*>& onSelected() { return onSelected_; }
     Event<SceneObject*>& onDeselected() { return onDeselected_; }
-    int layerMask() const { return layerMask_; }
-    void SetLayerMask(int mask) { layerMask_ = mask; }
+    LayerMask layerMask() const { return layerMask_; }
+    void SetLayerMask(LayerMask mask) { layerMask_ = mask; }
     void SetCamera(Camera* camera) { camera_ = camera; }
     float maxDistance() const { return maxDistance_; }
 
@@ -41,7 +42,7 @@ public:
     }
 
 private:
-    int layerMask_ = kAllLayers;
+    LayerMask layerMask_ = Layers::kDefaultRaycast;
     Ref<Camera> camera_;
     float maxDistance_ = 10000.f;
     Ref<Selectable> selected_;

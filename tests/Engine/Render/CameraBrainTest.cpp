@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Assets/Prefab.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Camera.h"
@@ -7,6 +8,7 @@
 #include "Engine/Render/Impulse.h"
 #include "Engine/Render/VirtualCamera.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/Support/TempAssets.h"
 
 using namespace engine;
 
@@ -15,6 +17,7 @@ class CameraBlending : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        AssetDatabase::SetRoot(assets.root());
         SceneObject* o = SceneObject::Create("Main Camera");
         camera = o->AddComponent<Camera>();
         brain = o->AddComponent<CameraBrain>();
@@ -24,6 +27,8 @@ protected:
         fight->gameObject().SetActive(false);
         Step();
     }
+
+    testing_support::TempAssets assets;
 
     VirtualCamera* MakeVirtual(const char* name, glm::vec3 position) {
         SceneObject* o = SceneObject::Create(name);
@@ -106,6 +111,26 @@ TEST_F(CameraBlending, AFollowingCameraTracksItsTarget) {
     target->transform().SetPosition({2, 0, 2});
     Step();
     EXPECT_EQ(camera->transform().position(), glm::vec3(2, 5, -3));
+}
+
+TEST_F(CameraBlending, ADampedFollowSmoothsUntilItsPreviousStateIsInvalidated) {
+    assets.Write("Follow", R"({"name": "Follow", "components": [{"type": "engine.VirtualCamera", "priority": 30,
+        "follow": "Target", "followDamping": 0.5}], "children": [{"name": "Target", "position": [0, 0, 0]}]})");
+    SceneObject* rig = Instantiate(AssetDatabase::LoadTemplate("Follow"));
+    auto* follow = rig->GetComponent<VirtualCamera>();
+    SceneObject* target = &rig->transform().GetChild(0).gameObject();
+    brain->SetDefaultBlend({BlendStyle::Cut, 0.f});
+    Step();
+    EXPECT_EQ(brain->LiveCameraName(), "Follow");
+    EXPECT_TRUE(follow->previousStateValid()) << "updated once";
+    target->transform().SetParent(nullptr);
+    target->transform().SetPosition({10, 0, 0});
+    Step();
+    EXPECT_GT(CameraX(), 0.f);
+    EXPECT_LT(CameraX(), 1.f) << "a damped follow moves part of the way each frame";
+    follow->InvalidatePreviousState();
+    Step();
+    EXPECT_FLOAT_EQ(CameraX(), 10.f) << "an invalid previous state takes up the view at once";
 }
 
 TEST_F(CameraBlending, AnImpulseShakesTheCameraAndDiesAway) {
