@@ -69,6 +69,8 @@ Renderer::Renderer(glm::ivec2 screenSize, const std::filesystem::path& font)
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, colour)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, greyscale)));
     glBindVertexArray(0);
 }
 
@@ -112,7 +114,7 @@ void Renderer::DrawMesh(const Mesh& mesh, const glm::mat4& model, Color colour) 
 void Renderer::DrawSprite(const Sprite& sprite) {
     QuadItem item{sprite.texture ? sprite.texture->id() : white_->id(), {}};
     const glm::vec2 uvs[4] = {{sprite.uv.x, sprite.uv.y}, {sprite.uv.z, sprite.uv.y}, {sprite.uv.z, sprite.uv.w}, {sprite.uv.x, sprite.uv.w}};
-    for (std::size_t i = 0; i < 4; ++i) item.corners[i] = {sprite.corners[i], uvs[i], sprite.colour};
+    for (std::size_t i = 0; i < 4; ++i) item.corners[i] = {sprite.corners[i], uvs[i], sprite.colour, sprite.greyscale ? 1.f : 0.f};
     sprites_.push_back({item, sprite.sortingOrder});
 }
 

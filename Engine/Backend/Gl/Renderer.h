@@ -27,6 +27,7 @@ struct Sprite {
     glm::vec4 uv{0.f, 0.f, 1.f, 1.f};
     Color colour = Color::White();
     int sortingOrder = 0;
+    bool greyscale = false;  // drawn in shades of grey (its colour still tints it)
 };
 
 // The corners of a `size` quad in the x-y plane of `model`, `pivot` (0..1) at its origin.
@@ -84,6 +85,7 @@ private:
         glm::vec3 position;
         glm::vec2 uv;
         Color colour;
+        float greyscale = 0.f;
     };
     struct QuadItem {
         GLuint texture;

@@ -31,22 +31,29 @@ inline constexpr const char* kQuadVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 colour;
+layout(location = 3) in float greyscale;
 uniform mat4 viewProjection;
 out vec2 vertexUv;
 out vec4 vertexColour;
+out float vertexGreyscale;
 void main() {
     vertexUv = uv;
     vertexColour = colour;
+    vertexGreyscale = greyscale;
     gl_Position = viewProjection * vec4(position, 1.0);
 })";
 
 inline constexpr const char* kQuadFragment = R"(#version 330 core
 in vec2 vertexUv;
 in vec4 vertexColour;
+in float vertexGreyscale;
 uniform sampler2D image;
 out vec4 fragment;
 void main() {
-    fragment = texture(image, vertexUv) * vertexColour;
+    vec4 texel = texture(image, vertexUv);
+    float luminance = dot(texel.rgb, vec3(0.299, 0.587, 0.114));
+    texel.rgb = mix(texel.rgb, vec3(luminance), vertexGreyscale);
+    fragment = texel * vertexColour;
 })";
 
 }  // namespace engine::gl::shaders

@@ -18,6 +18,15 @@ namespace {
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+// Cuts `share` of the sprite off its right side, the picture with it (a fill bar emptying).
+void ClipRight(gl::Sprite& sprite, float share) {
+    const float keep = 1.f - share;
+    auto& c = sprite.corners;
+    c[1] = c[0] + (c[1] - c[0]) * keep;
+    c[2] = c[3] + (c[2] - c[3]) * keep;
+    sprite.uv.z = sprite.uv.x + (sprite.uv.z - sprite.uv.x) * keep;
+}
+
 Color MaterialColour(const Renderer& r) { return r.activeMaterial() ? r.activeMaterial()->color() : Color::White(); }
 
 template <class T>
@@ -106,6 +115,10 @@ void SceneDrawer::DrawObject(gl::Renderer& renderer, SceneObject& object) {
         if (r->flipY()) std::swap(drawn.uv.y, drawn.uv.w);
         drawn.colour = Multiply(MaterialColour(*r), r->color());
         drawn.sortingOrder = r->sortingOrder();
+        if (const Material* material = r->activeMaterial()) {
+            drawn.greyscale = material->IsKeywordEnabled(kGreyscaleKeyword);
+            ClipRight(drawn, std::clamp(material->GetFloat(kClipUvRight), 0.f, 1.f));
+        }
         renderer.DrawSprite(drawn);
     }
     for (ParticleSystem* system : Enabled<ParticleSystem>(object))

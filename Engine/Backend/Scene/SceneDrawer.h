@@ -15,6 +15,11 @@ class SceneObject;
 
 class SceneDrawer {
 public:
+    // What the sprite shading understands of a sprite renderer's material: a keyword that draws it
+    // in greys, and a float that cuts that share (0..1) off its right side.
+    static constexpr const char* kGreyscaleKeyword = "GREYSCALE_ON";
+    static constexpr const char* kClipUvRight = "_ClipUvRight";
+
     void Draw(gl::Renderer& renderer);
 
 private:

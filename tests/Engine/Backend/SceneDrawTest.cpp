@@ -3,6 +3,7 @@
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Backend/Scene/SceneDrawer.h"
 #include "Engine/Debug/DebugLines.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/ParticleSystem.h"
@@ -157,6 +158,36 @@ TEST_P(DebugLineTest, DebugLineIsHiddenBehindAMeshOnlyWithDepthTest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DepthTest, DebugLineTest, testing::Bool());
+
+TEST_F(SceneDrawTest, SpriteMaterialDrawsInGreysWithItsKeyword) {
+    Camera& camera = MakeCamera();
+    auto* sprite = SceneObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+    sprite->SetSprite(Sprite(&Sheet(), "ring"));  // red at its corner
+    const glm::ivec2 corner = ScreenPoint(camera, {-1.9f, -1.9f, 0.f});
+    const auto before = PixelAt(Frame(), corner.x, corner.y);
+    EXPECT_EQ(before.r, 255);
+    EXPECT_EQ(before.g, 0);
+    sprite->material().EnableKeyword(SceneDrawer::kGreyscaleKeyword);
+    const auto grey = PixelAt(Frame(), corner.x, corner.y);
+    EXPECT_EQ(grey.r, grey.g);
+    EXPECT_EQ(grey.g, grey.b);
+    EXPECT_NEAR(grey.r, .299f * 255.f, 2.f);
+}
+
+TEST_F(SceneDrawTest, SpriteMaterialClipsItsRightSide) {
+    Camera& camera = MakeCamera();
+    auto* sprite = SceneObject::Create("Bar")->AddComponent<SpriteRenderer>();
+    sprite->SetSprite(Sprite(&Sheet(), "white"));  // 2 x 2 units, centred
+    sprite->material().SetFloat(SceneDrawer::kClipUvRight, .75f);
+    const Picture frame = Frame();
+    const auto white = [&](glm::vec3 world) {
+        const glm::ivec2 p = ScreenPoint(camera, world);
+        return PixelAt(frame, p.x, p.y).g == 255;
+    };
+    EXPECT_TRUE(white({-.75f, 0.f, 0.f}));   // the quarter that is left
+    EXPECT_FALSE(white({-.25f, 0.f, 0.f}));  // cut off
+    EXPECT_FALSE(white({.75f, 0.f, 0.f}));
+}
 
 TEST_F(SceneDrawTest, ParticlesAreDrawnWhereTheyAre) {
     Camera& camera = MakeCamera();
