@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 
 #include "Engine/Backend/Picture.h"
+#include "Engine/Render/Screen.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ public:
 };
 
 // The portrait screen the game is laid out for.
-inline constexpr glm::ivec2 kDefaultScreenSize{720, 1280};
+inline constexpr glm::ivec2 kDefaultScreenSize{Screen::kDefaultWidth, Screen::kDefaultHeight};
 
 class BackendError : public std::runtime_error {
     using std::runtime_error::runtime_error;
