@@ -242,3 +242,27 @@ TEST_F(ArenaTest, AShrunkUnitReachesACornerSlot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NavigationTest, AgentsOfARemovedSurfaceWaitForAnother) {
+    ASSERT_TRUE(surface->BuildNavMesh());
+    SceneObject* unit = SceneObject::Create("Stray");
+    unit->transform().SetPosition({-2, 0, 2});
+    auto* agent = unit->AddComponent<NavigationAgent>();
+    ASSERT_TRUE(agent->isOnNavMesh());
+    agent->SetDestination({-2, 0, -2});
+    surface->SetEnabled(false);
+    EXPECT_FALSE(agent->isOnNavMesh());
+    EXPECT_GT(agent->remainingDistance(), 100.f);
+    Step(3);
+    surface->SetEnabled(true);
+    Step();
+    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_TRUE(RunUntil([&] { return agent->remainingDistance() < 0.05f; }, 10.f));
+    DestroyImmediate(level);
+    EXPECT_FALSE(agent->isOnNavMesh());
+    Step();
+}
+
+}  // namespace
