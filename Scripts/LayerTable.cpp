@@ -1,15 +1,33 @@
 #include "Scripts/LayerTable.h"
 
+#include <filesystem>
 #include <set>
 
+#include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/AssetError.h"
+#include "Engine/Core/Initializers.h"
+#include "Engine/Physics/Layers.h"
 
 namespace Quarn::Kolvane {
+namespace {
+constexpr const char* kProjectTable = "ProjectSettings/Layers";
+
+// A project without the table (a test's own asset folder) keeps the engine's default names.
+void ApplyProjectLayerTable() {
+    if (!std::filesystem::exists(engine::AssetDatabase::Root() / (std::string(kProjectTable) + ".json"))) return;
+    engine::AssetDatabase::Load<LayerTable>(kProjectTable)->Apply();
+}
+ENGINE_ON_LOAD(engine::LoadStage::Earliest, &ApplyProjectLayerTable);
+}  // namespace
 
 std::string LayerTable::NameOf(int layer) const {
     for (const LayerName& entry : names)
         if (entry.layer == layer) return entry.name;
     return {};
+}
+
+void LayerTable::Apply() const {
+    for (int layer = 0; layer < engine::Layers::kCount; ++layer) engine::Layers::SetName(layer, NameOf(layer));
 }
 
 void LayerTable::Loaded() {

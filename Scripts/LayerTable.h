@@ -1,5 +1,7 @@
 // The designer's table of the project's layer names ("Assets/ProjectSettings/Layers"): which index
-// carries which name. Indices lie in 0..31; an index and a name appear at most once each.
+// carries which name. Indices lie in 0..31; an index and a name appear at most once each. When the
+// runtime starts, the project's table becomes the engine's layer names (layers it leaves out have
+// none), so that lookups and masks in data can name layers.
 #pragma once
 #include <string>
 #include <vector>
@@ -23,6 +25,8 @@ public:
     const std::vector<LayerName>& Names() const { return names; }
     // The name of the layer, or "" when the table leaves it unnamed.
     std::string NameOf(int layer) const;
+    // Makes this table the engine's layer names.
+    void Apply() const;
 
     void Loaded() override;
 

@@ -1,11 +1,12 @@
-// The designer's definition of one player: its id, its name for the turn banner, the colour of its
+// The designer's definition of one player: its id, its name for the turn banner, the material of its
 // tiles' owner plates and its banner.
 #pragma once
 #include <cstdint>
 #include <string>
 
 #include "Engine/Assets/Fields.h"
-#include "Engine/Core/Color.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/SpriteSheet.h"
 
 // Declared at namespace scope so that records can name it before this header; reached as
 // PlayerConfig::PlayerId everywhere else.
@@ -17,10 +18,8 @@ public:
 
     PlayerId Id() const { return playerId; }
     const std::string& PlayerName() const { return playerName; }
-    // The owner plate's colour until materials exist.
-    const engine::Color& TileMaterial() const { return tileMaterial; }
-    // The banner sprite's name until sprites exist.
-    const std::string& Banner() const { return banner; }
+    engine::Material* TileMaterial() const { return tileMaterial; }
+    const engine::Sprite& Banner() const { return banner; }
 
     static void Fields(engine::FieldList<PlayerConfig>& f) {
         f("playerId", &PlayerConfig::playerId);
@@ -32,7 +31,7 @@ public:
 private:
     PlayerId playerId = PlayerId::None;
     std::string playerName;
-    engine::Color tileMaterial;
-    std::string banner;
+    engine::Material* tileMaterial = nullptr;
+    engine::Sprite banner;
 };
 ENGINE_ASSET(PlayerConfig)

@@ -29,14 +29,19 @@ TEST_F(Configuration, TheDesignersPlayersAndVariablesLoad) {
     const struct {
         PlayerId id;
         const char* name;
-    } players[] = {{PlayerId::Human, "Your"}, {PlayerId::Bot1, "Red"}, {PlayerId::Bot2, "Yellow"}};
+        const char* banner;
+    } players[] = {{PlayerId::Human, "Your", "Banner_Blue"},
+                   {PlayerId::Bot1, "Red", "Banner_Red"},
+                   {PlayerId::Bot2, "Yellow", "Banner_Yellow"}};
     for (const auto& p : players) {
         PlayerConfig* config = nullptr;
         ASSERT_TRUE(variables->PlayerDB->TryGetConfig(p.id, config)) << p.name;
         EXPECT_EQ(config->Id(), p.id);
         EXPECT_EQ(config->PlayerName(), p.name);
-        EXPECT_EQ(config->TileMaterial().a, 1.f);
-        EXPECT_FALSE(config->Banner().empty());
+        ASSERT_NE(config->TileMaterial(), nullptr);
+        EXPECT_EQ(config->TileMaterial()->color().a, 1.f);
+        EXPECT_TRUE(config->Banner()) << p.name;
+        EXPECT_EQ(config->Banner().name(), p.banner);
     }
     PlayerConfig* none = nullptr;
     EXPECT_FALSE(variables->PlayerDB->TryGetConfig(PlayerId::None, none));

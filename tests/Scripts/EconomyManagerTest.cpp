@@ -112,3 +112,14 @@ TEST_F(EconomyManagerTest, AChangeMadeDuringADeliveryIsQueuedWithTheBalanceAlrea
     wallet->Add(gold, 1);
     EXPECT_EQ(seen, (std::vector<int>{1, 2}));
 }
+
+using EconomyManagerAlone = ManagersFixture;
+
+TEST_F(EconomyManagerAlone, FailsWithAMissingReferenceWithoutASaveManager) {
+    auto* wallet = engine::SceneObject::Create("Wallet")->AddComponent<EconomyManager>();
+    const auto* gold = engine::AssetDatabase::Load<Quarn::Base::Runtime::Currency>("Currencies/gold");
+    engine::LogCapture log;
+    EXPECT_THROW(wallet->Add(gold, 1), engine::MissingReferenceError);
+    EXPECT_THROW(wallet->Get(gold), engine::MissingReferenceError);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Can't find any instance of singleton"));
+}

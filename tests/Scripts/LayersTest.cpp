@@ -4,6 +4,7 @@
 
 #include "Base/Runtime/Extensions/LayerMaskExtensions.h"
 #include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Physics/Layers.h"
 #include "Scripts/LayerTable.h"
 #include "Scripts/Layers.h"
 #include "tests/Support/EngineTest.h"
@@ -29,6 +30,15 @@ TEST_F(LayersTest, TheProjectTableNamesTheGamesLayers) {
     for (const auto& e : expected) EXPECT_EQ(table->NameOf(e.layer), e.name) << e.layer;
     EXPECT_EQ(table->Names().size(), std::size(expected));
     for (int unnamed : {3, 6, 9, 12, 29}) EXPECT_EQ(table->NameOf(unnamed), "") << unnamed;
+}
+
+TEST_F(LayersTest, TheProjectTableNamesTheEnginesLayersWhenTheRuntimeStarts) {
+    Step();
+    EXPECT_EQ(engine::Layers::NameToLayer("Tile"), Layers::Tile);
+    EXPECT_EQ(engine::Layers::NameToLayer("FXCollision"), Layers::FXCollision);
+    EXPECT_EQ(engine::Layers::LayerToName(Layers::Ignore_Raycast), "Ignore Raycast");
+    EXPECT_EQ(engine::Layers::LayerToName(3), "");
+    EXPECT_EQ(engine::Layers::GetMask({"Tile", "Wall"}).value, (1 << 10) | (1 << 11));
 }
 
 TEST_F(LayersTest, TheValuesAreIndicesAndTheTileMaskIs1024) {
