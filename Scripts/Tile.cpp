@@ -38,7 +38,7 @@ void Tile::SetOwner(const PlayerAgent* owner) {
 void Tile::ShowOwner(const PlayerConfig* config) {
     if (!tileOwnerRenderer) return;
     tileOwnerRenderer->gameObject().SetActive(config != nullptr);
-    if (config) tileOwnerRenderer->material().SetColor(config->TileMaterial());
+    if (config) tileOwnerRenderer->SetSharedMaterial(config->TileMaterial());
 }
 
 void Tile::SetWalls(std::span<const bool> walls) {

@@ -34,7 +34,7 @@ public:
 
     // The owner's player id (None without an owner), shown on the owner plate.
     void SetOwner(const PlayerAgent* owner);
-    // Shows the owner plate in the config's colour, or hides it without a config.
+    // Shows the owner plate in the config's tile material, or hides it without a config.
     void ShowOwner(const PlayerConfig* config);
     // Wall i follows walls[i] for every index both have; the other walls keep their state.
     void SetWalls(std::span<const bool> walls);

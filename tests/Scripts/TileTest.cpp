@@ -58,7 +58,7 @@ TEST_F(TileTest, TheOwnerPlateFollowsTheStartOwnerAndSetOwner) {
     tile->SetOwner(Agent(PlayerId::Human).get());
     EXPECT_EQ(tile->OwnedBy(), PlayerId::Human);
     const auto* plate = Child(*tile, "Owner").GetComponent<engine::MeshRenderer>();
-    EXPECT_EQ(plate->activeMaterial()->color(), Agent(PlayerId::Human)->Config()->TileMaterial());
+    EXPECT_EQ(plate->sharedMaterial(), Agent(PlayerId::Human)->Config()->TileMaterial());
 
     tile->SetOwner(nullptr);
     EXPECT_EQ(tile->OwnedBy(), PlayerId::None);
