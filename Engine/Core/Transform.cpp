@@ -69,6 +69,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (!scene) scene = &SceneManager::ActiveScene();
     std::unique_ptr<SceneObject> self = owner_.DetachFromParent();
     owner_.AttachTo(parentObject, scene, std::move(self));
+    ++changeStamp_;
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
@@ -121,11 +122,13 @@ glm::vec3 Transform::lossyScale() const {
 void Transform::SetPosition(glm::vec3 p) {
     const Transform* parentTransform = parent();
     localPosition_ = parentTransform ? parentTransform->InverseTransformPoint(p) : p;
+    ++changeStamp_;
 }
 
 void Transform::SetRotation(const glm::quat& r) {
     const Transform* p = parent();
     localRotation_ = p ? glm::normalize(glm::inverse(p->rotation()) * r) : r;
+    ++changeStamp_;
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {

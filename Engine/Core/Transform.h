@@ -1,5 +1,6 @@
 // Position, rotation and scale of a scene object relative to its parent, with world-space views.
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "Engine/Core/Math.h"
@@ -34,11 +35,20 @@ public:
     glm::vec3 localPosition() const { return localPosition_; }
     glm::quat localRotation() const { return localRotation_; }
     glm::vec3 localScale() const { return localScale_; }
-    void SetLocalPosition(glm::vec3 p) { localPosition_ = p; }
-    void SetLocalRotation(const glm::quat& r) { localRotation_ = r; }
-    void SetLocalScale(glm::vec3 s) { localScale_ = s; }
+    void SetLocalPosition(glm::vec3 p) {
+        localPosition_ = p;
+        ++changeStamp_;
+    }
+    void SetLocalRotation(const glm::quat& r) {
+        localRotation_ = r;
+        ++changeStamp_;
+    }
+    void SetLocalScale(glm::vec3 s) {
+        localScale_ = s;
+        ++changeStamp_;
+    }
     glm::vec3 localEulerAngles() const { return EulerAngles(localRotation_); }
-    void SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = Euler(degrees); }
+    void SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(Euler(degrees)); }
 
     glm::vec3 position() const;
     glm::quat rotation() const;
@@ -65,7 +75,12 @@ public:
     glm::vec3 InverseTransformDirection(glm::vec3 d) const { return glm::inverse(rotation()) * d; }
     glm::vec3 TransformVector(glm::vec3 v) const;
 
+    // Grows with every change of any transform (pose, scale or parent): caches of world poses,
+    // such as the physics world's, compare it to skip work when nothing moved.
+    static std::uint64_t changeStamp() { return changeStamp_; }
+
 private:
+    static inline std::uint64_t changeStamp_ = 0;
     SceneObject& owner_;
     glm::vec3 localPosition_{0.f};
     glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};

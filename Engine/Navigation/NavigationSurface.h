@@ -1,0 +1,61 @@
+// A navigation surface baked at run time from the colliders under its object: flat tops on the
+// walkable layers become floor, colliders on the blocking layers cut it. Its crowd steers the agents
+// standing on it; a rebuild keeps them walking.
+#pragma once
+#include <memory>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Navigation/NavMeshBake.h"
+#include "Engine/Physics/Layers.h"
+
+namespace engine {
+
+template <class T>
+class FieldList;
+class Crowd;
+
+class NavigationSurface final : public Component {
+public:
+    NavigationSurface();
+    ~NavigationSurface() override;
+
+    NavMeshBakeSettings& settings() { return settings_; }
+    // Colliders on these layers are ground (their flat tops become floor).
+    LayerMask layerMask() const { return layerMask_; }
+    void SetLayerMask(LayerMask mask) { layerMask_ = mask; }
+    // Colliders on these layers cut the floor (border walls); they win over layerMask.
+    LayerMask blockingLayers() const { return blockingLayers_; }
+    void SetBlockingLayers(LayerMask mask) { blockingLayers_ = mask; }
+    // The largest agent radius the crowd plans for (a setting of the crowd, not of the bake).
+    float maxAgentRadius() const { return maxAgentRadius_; }
+
+    // Bakes the surface from the current scene. On failure it logs why, keeps the previous mesh
+    // and returns false.
+    bool BuildNavMesh();
+    bool hasMesh() const { return mesh_ != nullptr; }
+    const dtNavMesh* navMesh() const { return mesh_.get(); }
+    // The surface point nearest `source`, when one lies within `maxDistance`.
+    bool SamplePosition(glm::vec3 source, float maxDistance, glm::vec3& result) const;
+    Crowd* crowd() const { return crowd_.get(); }
+
+    static void Fields(FieldList<NavigationSurface>& f);
+
+protected:
+    void Enabled() override;
+    void Disabled() override;
+
+private:
+    NavMeshGeometry CollectGeometry() const;
+
+    NavMeshBakeSettings settings_;
+    LayerMask layerMask_ = Layers::kAll;
+    LayerMask blockingLayers_;
+    float maxAgentRadius_ = 0.5f;
+
+    NavMeshPtr mesh_;
+    NavMeshQueryPtr query_;
+    std::unique_ptr<Crowd> crowd_;
+    bool registered_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "Engine/Physics/ColliderGeometry.h"
+
+#include <BulletCollision/CollisionShapes/btShapeHull.h>
+#include <LinearMath/btConvexHullComputer.h>
+
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Physics/PhysicsWorld.h"
+
+namespace engine {
+namespace {
+
+using Polygon = std::vector<glm::vec3>;
+
+// Faces of a polyhedral shape (box, convex hull), exact.
+std::vector<Polygon> PolyhedronFaces(const btPolyhedralConvexShape& shape) {
+    std::vector<btVector3> points(static_cast<std::size_t>(shape.getNumVertices()));
+    for (int i = 0; i < shape.getNumVertices(); ++i) shape.getVertex(i, points[static_cast<std::size_t>(i)]);
+    btConvexHullComputer hull;
+    hull.compute(points.data()->m_floats, sizeof(btVector3), static_cast<int>(points.size()), 0.f, 0.f);
+    std::vector<Polygon> faces;
+    for (int f = 0; f < hull.faces.size(); ++f) {
+        Polygon face;
+        const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[f]];
+        const btConvexHullComputer::Edge* edge = first;
+        do {
+            face.push_back(FromBullet(hull.vertices[edge->getSourceVertex()]));
+            edge = edge->getNextEdgeOfFace();
+        } while (edge != first);
+        faces.push_back(std::move(face));
+    }
+    return faces;
+}
+
+// Faces of a round shape (sphere, capsule): a hull of sampled support points.
+std::vector<Polygon> SampledFaces(const btConvexShape& shape) {
+    btShapeHull hull(&shape);
+    hull.buildHull(0.f);
+    std::vector<Polygon> faces;
+    const btVector3* vertices = hull.getVertexPointer();
+    const unsigned int* indices = hull.getIndexPointer();
+    for (int i = 0; i + 2 < hull.numIndices(); i += 3)
+        faces.push_back({FromBullet(vertices[indices[i]]), FromBullet(vertices[indices[i + 1]]),
+                         FromBullet(vertices[indices[i + 2]])});
+    return faces;
+}
+
+}  // namespace
+
+void AppendColliderTriangles(const Collider& collider, std::vector<glm::vec3>& triangles) {
+    PhysicsWorld::Get().Sync();  // the shape is made, at the object's current scale
+    const btCollisionShape* shape = collider.shape();
+    std::vector<Polygon> faces;
+    if (const auto* polyhedron = dynamic_cast<const btPolyhedralConvexShape*>(shape)) faces = PolyhedronFaces(*polyhedron);
+    else if (const auto* convex = dynamic_cast<const btConvexShape*>(shape)) faces = SampledFaces(*convex);
+    if (faces.empty()) return;
+
+    glm::vec3 inside(0.f);
+    std::size_t count = 0;
+    for (const Polygon& face : faces)
+        for (glm::vec3 p : face) inside += p, ++count;
+    inside /= static_cast<float>(count);
+
+    const Transform& t = collider.transform();
+    const glm::vec3 centre = t.TransformPoint(collider.center());
+    const glm::quat rotation = t.rotation();
+    for (const Polygon& face : faces) {
+        for (std::size_t i = 1; i + 1 < face.size(); ++i) {
+            glm::vec3 a = face[0], b = face[i], c = face[i + 1];
+            // The hull code does not promise a winding: turn every face away from the inside.
+            if (glm::dot(glm::cross(b - a, c - a), a - inside) < 0.f) std::swap(b, c);
+            for (glm::vec3 p : {a, b, c}) triangles.push_back(centre + rotation * p);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,263 @@
+#include "Engine/Physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Physics/Physics.h"
+
+namespace engine {
+namespace {
+
+// Tells a body's Bullet object from a lone collider's: both keep their component in the user pointer.
+constexpr int kBodyTag = 1;
+constexpr int kColliderTag = 2;
+
+btTransform Pose(glm::vec3 position, const glm::quat& rotation) {
+    return btTransform(ToBullet(rotation), ToBullet(position));
+}
+
+// Pose of the collider's centre in world space.
+btTransform ColliderPose(const Collider& collider) {
+    const Transform& t = collider.transform();
+    return Pose(t.TransformPoint(collider.center()), t.rotation());
+}
+
+Rigidbody* NearestBody(const Collider& collider) {
+    for (const SceneObject* o = &collider.gameObject(); o; o = o->parent())
+        if (auto* body = o->GetComponent<Rigidbody>(); body && body->isActiveAndEnabled()) return body;
+    return nullptr;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : world_(std::make_unique<btDiscreteDynamicsWorld>(&dispatcher_, &broadphase_, &solver_, &configuration_)) {
+    SetGravity(Physics::gravity());
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Collider* c : colliders_) {
+        if (c->object_) world_->removeCollisionObject(c->object_.get());
+        c->object_.reset();
+        c->world_ = nullptr;
+        c->body_ = nullptr;
+    }
+    for (Rigidbody* b : bodies_) {
+        world_->removeRigidBody(b->body_.get());
+        while (b->shape_->getNumChildShapes() > 0) b->shape_->removeChildShapeByIndex(b->shape_->getNumChildShapes() - 1);
+        b->colliders_.clear();
+        b->world_ = nullptr;
+    }
+}
+
+void PhysicsWorld::SetGravity(glm::vec3 gravity) { world_->setGravity(ToBullet(gravity)); }
+
+void PhysicsWorld::Add(Collider& collider) {
+    collider.world_ = this;
+    collider.shapeDirty_ = true;
+    colliders_.push_back(&collider);
+    bindingsDirty_ = true;
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    std::erase(colliders_, &collider);
+    if (Rigidbody* body = collider.body_) {
+        std::erase(body->colliders_, &collider);
+        RebuildBodyShape(*body);  // at once: the body's compound must not keep the leaving shape
+    }
+    if (collider.object_) world_->removeCollisionObject(collider.object_.get());
+    collider.object_.reset();
+    collider.body_ = nullptr;
+    collider.world_ = nullptr;
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+    body.world_ = this;
+    bodies_.push_back(&body);
+    const Transform& t = body.transform();
+    body.writtenPosition_ = t.position();
+    body.writtenRotation_ = t.rotation();
+    body.body_->setWorldTransform(Pose(body.writtenPosition_, body.writtenRotation_));
+    body.body_->setInterpolationWorldTransform(body.body_->getWorldTransform());
+    body.body_->setUserPointer(&body);
+    body.body_->setUserIndex(kBodyTag);
+    Insert(body);
+    bindingsDirty_ = true;
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+    std::erase(bodies_, &body);
+    world_->removeRigidBody(body.body_.get());
+    for (Collider* c : body.colliders_) c->body_ = nullptr;
+    body.colliders_.clear();
+    while (body.shape_->getNumChildShapes() > 0) body.shape_->removeChildShapeByIndex(body.shape_->getNumChildShapes() - 1);
+    body.world_ = nullptr;
+    bindingsDirty_ = true;
+}
+
+void PhysicsWorld::Insert(Rigidbody& body) {
+    body.ApplySettings();
+    int group = body.isKinematic() ? btBroadphaseProxy::KinematicFilter : btBroadphaseProxy::DefaultFilter;
+    int mask = body.isKinematic() ? btBroadphaseProxy::AllFilter ^ (btBroadphaseProxy::StaticFilter | btBroadphaseProxy::KinematicFilter)
+                                  : btBroadphaseProxy::AllFilter;
+    if (!body.detectCollisions()) group = mask = 0;
+    // Mass first: the world files a body as static or moving when it is added.
+    UpdateMass(body);
+    world_->addRigidBody(body.body_.get(), group, mask);
+}
+
+void PhysicsWorld::UpdateMass(Rigidbody& b) {
+    btCompoundShape& compound = *b.shape_;
+    const bool dynamic = !b.isKinematic() && b.mass() > 0.f;
+    btVector3 inertia(0, 0, 0);
+    if (dynamic) {
+        if (compound.getNumChildShapes() > 0) compound.calculateLocalInertia(b.mass(), inertia);
+        else inertia = btVector3(1, 1, 1) * b.mass();
+    }
+    b.body_->setMassProps(dynamic ? b.mass() : 0.f, inertia);
+    b.body_->updateInertiaTensor();
+}
+
+void PhysicsWorld::Refresh(Rigidbody& body) {
+    world_->removeRigidBody(body.body_.get());
+    Insert(body);
+}
+
+void PhysicsWorld::Insert(Collider& collider) {
+    collider.object_ = std::make_unique<btCollisionObject>();
+    collider.object_->setUserPointer(&collider);
+    collider.object_->setUserIndex(kColliderTag);
+    collider.object_->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                                        (collider.isTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+    collider.shapeDirty_ = true;
+}
+
+void PhysicsWorld::Bind() {
+    bindingsDirty_ = false;
+    for (Collider* c : colliders_) {
+        Rigidbody* wanted = NearestBody(*c);
+        if (wanted && !wanted->world_) wanted = nullptr;
+        if (wanted == c->body_ && (wanted || c->object_)) continue;
+        if (Rigidbody* old = c->body_) {
+            std::erase(old->colliders_, c);
+            old->shapeDirty_ = true;
+        }
+        if (c->object_) world_->removeCollisionObject(c->object_.get());
+        c->object_.reset();
+        c->body_ = wanted;
+        if (wanted) {
+            wanted->colliders_.push_back(c);
+            wanted->shapeDirty_ = true;
+        } else {
+            Insert(*c);
+        }
+    }
+}
+
+void PhysicsWorld::Sync() {
+    if (bindingsDirty_) Bind();
+    const bool moved = Transform::changeStamp() != syncedStamp_;
+    for (Collider* c : colliders_)
+        if (moved || c->shapeDirty_) SyncCollider(*c);
+    for (Rigidbody* b : bodies_)
+        if (moved || b->shapeDirty_) SyncBody(*b);
+    syncedStamp_ = Transform::changeStamp();
+}
+
+void PhysicsWorld::SyncCollider(Collider& c) {
+    const glm::vec3 scale = glm::abs(c.transform().lossyScale());
+    if (c.shapeDirty_ || scale != c.builtScale_) {
+        c.shape_ = c.MakeShape(scale);
+        c.shape_->setUserPointer(&c);
+        c.builtScale_ = scale;
+        c.shapeDirty_ = false;
+        if (c.body_) c.body_->shapeDirty_ = true;
+        if (c.object_) {
+            if (c.object_->getBroadphaseHandle()) {
+                world_->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(c.object_->getBroadphaseHandle(),
+                                                                                       &dispatcher_);
+                world_->removeCollisionObject(c.object_.get());
+            }
+            c.object_->setCollisionShape(c.shape_.get());
+            c.object_->setWorldTransform(ColliderPose(c));
+            world_->addCollisionObject(c.object_.get(), btBroadphaseProxy::StaticFilter,
+                                       btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+            return;
+        }
+    }
+    if (c.object_) {
+        c.object_->setWorldTransform(ColliderPose(c));
+        world_->updateSingleAabb(c.object_.get());
+    }
+}
+
+void PhysicsWorld::SyncBody(Rigidbody& b) {
+    if (b.shapeDirty_) RebuildBodyShape(b);
+    const Transform& t = b.transform();
+    const glm::vec3 position = t.position();
+    const glm::quat rotation = t.rotation();
+    btRigidBody& body = *b.body_;
+    if (b.isKinematic()) {
+        body.setWorldTransform(Pose(position, rotation));
+    } else if (position != b.writtenPosition_ || rotation != b.writtenRotation_) {
+        // Moved by code rather than by the simulation: the body jumps there.
+        body.setWorldTransform(Pose(position, rotation));
+        body.setInterpolationWorldTransform(body.getWorldTransform());
+        body.activate(true);
+        b.writtenPosition_ = position;
+        b.writtenRotation_ = rotation;
+    }
+    if (body.getBroadphaseHandle()) world_->updateSingleAabb(&body);
+}
+
+void PhysicsWorld::RebuildBodyShape(Rigidbody& b) {
+    b.shapeDirty_ = false;
+    btCompoundShape& compound = *b.shape_;
+    while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+    const Transform& bt = b.transform();
+    const glm::quat toLocal = glm::inverse(bt.rotation());
+    const glm::vec3 origin = bt.position();
+    for (Collider* c : b.colliders_) {
+        if (!c->shape_) SyncCollider(*c);
+        const Transform& ct = c->transform();
+        const glm::vec3 local = toLocal * (ct.TransformPoint(c->center()) - origin);
+        compound.addChildShape(Pose(local, toLocal * ct.rotation()), c->shape_.get());
+    }
+    UpdateMass(b);
+    btRigidBody& body = *b.body_;
+    if (body.getBroadphaseHandle()) {
+        world_->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(), &dispatcher_);
+        world_->updateSingleAabb(&body);
+    }
+}
+
+void PhysicsWorld::FixedStep() {
+    Sync();
+    world_->stepSimulation(Time::fixedDeltaTime(), 0);
+    WriteBack();
+}
+
+void PhysicsWorld::WriteBack() {
+    for (Rigidbody* b : bodies_) {
+        if (b->isKinematic() || !b->body_->isActive()) continue;
+        const btTransform& pose = b->body_->getWorldTransform();
+        Transform& t = b->transform();
+        t.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
+        b->writtenPosition_ = t.position();
+        b->writtenRotation_ = t.rotation();
+    }
+    // What we wrote is what Bullet has: nothing to push back before the next query.
+    syncedStamp_ = Transform::changeStamp();
+}
+
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) {
+    if (!object) return nullptr;
+    if (object->getUserIndex() == kColliderTag) return static_cast<Collider*>(object->getUserPointer());
+    if (object->getUserIndex() != kBodyTag) return nullptr;
+    const auto* body = static_cast<const Rigidbody*>(object->getUserPointer());
+    if (childIndex < 0 || childIndex >= static_cast<int>(body->colliders_.size())) return nullptr;
+    return body->colliders_[static_cast<std::size_t>(childIndex)];
+}
+
+}  // namespace engine

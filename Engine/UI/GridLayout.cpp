@@ -1,0 +1,62 @@
+#include "Engine/UI/GridLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Engine/Render/EnabledList.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/RectTransform.h"
+
+namespace engine {
+void detail::LayoutAllGrids() {
+    EnabledList<GridLayout>::ForEach([](GridLayout& g) { g.Layout(); });
+}
+
+void GridLayout::Enabled() {
+    EnabledList<GridLayout>::Add(this);
+    EventSystem::EnsureRunning();
+    Layout();
+}
+
+void GridLayout::Disabled() { EnabledList<GridLayout>::Remove(this); }
+
+void GridLayout::SetConstraint(GridConstraint constraint, int count) {
+    constraint_ = constraint;
+    constraintCount_ = count;
+}
+
+int GridLayout::ColumnCount(int cells) const {
+    const int count = std::max(1, constraintCount_);
+    switch (constraint_) {
+        case GridConstraint::FixedColumnCount: return count;
+        case GridConstraint::FixedRowCount: return std::max(1, (cells + count - 1) / count);
+        case GridConstraint::Flexible: break;
+    }
+    const RectTransform* own = GetComponent<RectTransform>();
+    const float width = (own ? own->size().x : 0.f) - padding_.x - padding_.y;
+    const float step = cellSize_.x + spacing_.x;
+    return step > 0.f ? std::max(1, static_cast<int>(std::floor((width + spacing_.x) / step))) : 1;
+}
+
+void GridLayout::Layout() {
+    const RectTransform* own = GetComponent<RectTransform>();
+    if (!own) return;
+    std::vector<RectTransform*> cells;
+    for (const auto& child : gameObject().children())
+        if (child->activeSelf())
+            if (auto* r = child->GetComponent<RectTransform>()) cells.push_back(r);
+    const int columns = ColumnCount(static_cast<int>(cells.size()));
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        RectTransform& cell = *cells[i];
+        const int column = static_cast<int>(i) % columns;
+        const int row = static_cast<int>(i) / columns;
+        const glm::vec2 topLeft{padding_.x + column * (cellSize_.x + spacing_.x), -(padding_.z + row * (cellSize_.y + spacing_.y))};
+        cell.SetAnchors({0.f, 1.f}, {0.f, 1.f});
+        cell.SetSizeDelta(cellSize_);
+        cell.SetAnchoredPosition(topLeft + glm::vec2(cell.pivot().x * cellSize_.x, -(1.f - cell.pivot().y) * cellSize_.y));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Navigation/Crowd.h"
+#include "Engine/Navigation/Navigation.h"
+#include "Engine/Navigation/NavigationAgent.h"
+#include "Engine/Navigation/NavigationSurface.h"
+#include "Engine/Physics/Colliders.h"
+#include "tests/Support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWallLayer = 11;
+
+// A 6 x 6 floor with its top at y = 0 and, at x = 0, a thin wall from z = -3 to z = 1.5: the way
+// from one half to the other runs through the gap at the north end.
+class NavigationTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        level = SceneObject::Create("Level");
+        Block({0, -0.1f, 0}, {6, 0.2f, 6}, 0);
+        wall = Block({0, 0.25f, -0.75f}, {0.05f, 0.5f, 4.5f}, kWallLayer);
+        surface = level->AddComponent<NavigationSurface>();
+        surface->SetBlockingLayers(LayerMask(1 << kWallLayer));
+    }
+
+    SceneObject* Block(glm::vec3 position, glm::vec3 size, int layer) {
+        SceneObject* o = SceneObject::Create("Block", level);
+        o->SetLayer(layer);
+        o->transform().SetPosition(position);
+        o->AddComponent<BoxCollider>()->SetSize(size);
+        return o;
+    }
+
+    NavigationAgent* Agent(glm::vec3 position, float stoppingDistance = 0.15f) {
+        SceneObject* o = SceneObject::Create("Unit", level);
+        o->transform().SetPosition(position);
+        auto* agent = o->AddComponent<NavigationAgent>();
+        agent->SetRadius(0.1f);
+        agent->SetSpeed(3.f);
+        agent->SetAcceleration(20.f);
+        agent->SetStoppingDistance(stoppingDistance);
+        return agent;
+    }
+
+    static glm::vec3 Flat(glm::vec3 v) { return {v.x, 0.f, v.z}; }
+
+    SceneObject* level = nullptr;
+    SceneObject* wall = nullptr;
+    NavigationSurface* surface = nullptr;
+};
+
+TEST_F(NavigationTest, TheBakedSurfaceCoversTheFloorButNotTheWall) {
+    ASSERT_TRUE(surface->BuildNavMesh());
+    glm::vec3 point;
+    EXPECT_TRUE(surface->SamplePosition({-2, 0, 2}, 0.1f, point));
+    EXPECT_NEAR(point.y, 0.f, 0.06f);
+    EXPECT_TRUE(surface->SamplePosition({0, 0, 2.5f}, 0.1f, point));  // the gap
+    EXPECT_FALSE(surface->SamplePosition({0, 0, -1}, 0.01f, point));   // the wall cuts the floor
+    EXPECT_FALSE(surface->SamplePosition({10, 0, 0}, 1.f, point));
+
+    NavMeshHit hit;
+    ASSERT_TRUE(Navigation::SamplePosition({-2, 0.5f, 2}, hit, 1.f));
+    EXPECT_NEAR(hit.position.x, -2.f, 0.01f);
+    EXPECT_NEAR(hit.distance, 0.5f, 0.06f);
+    EXPECT_FALSE(Navigation::SamplePosition({-2, 3, 2}, hit, 1.f));
+    EXPECT_FALSE(hit.hit);
+}
+
+TEST_F(NavigationTest, ABakeWithoutFloorFailsAndSaysWhy) {
+    SceneObject* empty = SceneObject::Create("Empty");
+    auto* bare = empty->AddComponent<NavigationSurface>();
+    LogCapture log;
+    EXPECT_FALSE(bare->BuildNavMesh());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Navigation surface \"Empty\" was not built: no walkable geometry"));
+    EXPECT_FALSE(bare->hasMesh());
+}
+
+TEST_F(NavigationTest, AnAgentWalksAroundTheWallAndStopsWithinItsStoppingDistance) {
+    ASSERT_TRUE(surface->BuildNavMesh());
+    NavigationAgent* agent = Agent({-2, 0, -1});
+    ASSERT_TRUE(agent->isOnNavMesh());
+    const glm::vec3 target{2, 0, -1};
+    ASSERT_TRUE(agent->SetDestination(target));
+    EXPECT_TRUE(agent->pathPending());
+    EXPECT_GT(agent->remainingDistance(), 100.f);  // unknown, never a false 0
+
+    float northmost = -10.f;
+    float lastRemaining = 0.f;
+    const bool arrived = RunUntil(
+        [&] {
+            northmost = std::max(northmost, agent->transform().position().z);
+            lastRemaining = agent->remainingDistance();
+            if (agent->pathPending()) {
+                EXPECT_GT(lastRemaining, 100.f);
+            }
+            return lastRemaining <= agent->stoppingDistance();
+        },
+        10.f);
+    ASSERT_TRUE(arrived) << "remaining " << lastRemaining;
+    EXPECT_GT(northmost, 1.5f);  // it went through the gap
+    EXPECT_LE(glm::length(Flat(agent->transform().position() - target)), 0.2f);
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
+    RunFor(0.5f);
+    EXPECT_LT(glm::length(agent->velocity()), 0.05f);
+    EXPECT_LE(agent->remainingDistance(), 0.25f);
+}
+
+TEST_F(NavigationTest, ARebuildKeepsAgentsMoving) {
+    ASSERT_TRUE(surface->BuildNavMesh());
+    NavigationAgent* agent = Agent({-2, 0, -1});
+    agent->SetDestination({2, 0, -1});
+    RunFor(0.5f);
+    const glm::vec3 before = agent->transform().position();
+    ASSERT_GT(glm::length(agent->velocity()), 1.f);
+
+    wall->SetActive(false);  // the way is open now
+    ASSERT_TRUE(surface->BuildNavMesh());
+    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_GT(glm::length(agent->velocity()), 1.f);
+    EXPECT_NEAR(glm::length(agent->transform().position() - before), 0.f, 0.05f);
+    ASSERT_TRUE(RunUntil([&] { return agent->remainingDistance() <= agent->stoppingDistance(); }, 10.f));
+    EXPECT_LE(glm::length(Flat(agent->transform().position() - glm::vec3(2, 0, -1))), 0.2f);
+}
+
+TEST_F(NavigationTest, AgentsMadeBeforeTheBakeJoinItsCrowd) {
+    NavigationAgent* agent = Agent({-2, 0, 2});
+    EXPECT_FALSE(agent->isOnNavMesh());
+    EXPECT_FALSE(agent->SetDestination({-2, 0, -2}));
+    EXPECT_TRUE(agent->pathPending());
+    ASSERT_TRUE(surface->BuildNavMesh());
+    EXPECT_TRUE(agent->isOnNavMesh());
+    ASSERT_TRUE(RunUntil([&] { return agent->remainingDistance() <= agent->stoppingDistance(); }, 10.f));
+}
+
+TEST_F(NavigationTest, ADestinationOffTheSurfaceIsInvalid) {
+    ASSERT_TRUE(surface->BuildNavMesh());
+    NavigationAgent* agent = Agent({-2, 0, 2});
+    EXPECT_FALSE(agent->SetDestination({20, 0, 0}));
+    EXPECT_FALSE(agent->pathPending());
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathInvalid);
+}
+
+TEST_F(NavigationTest, TheRadiusFollowsTheScale) {
+    ASSERT_TRUE(surface->BuildNavMesh());
+    NavigationAgent* agent = Agent({-2, 0, 2});
+    auto radiusInCrowd = [&] {
+        dtCrowd& crowd = surface->crowd()->crowd();
+        for (int i = 0; i < crowd.getAgentCount(); ++i)
+            if (crowd.getAgent(i)->active) return crowd.getAgent(i)->params.radius;
+        return -1.f;
+    };
+    Step();
+    EXPECT_FLOAT_EQ(radiusInCrowd(), 0.1f);
+    agent->transform().SetLocalScale(glm::vec3(0.2f));
+    Step();
+    EXPECT_FLOAT_EQ(radiusInCrowd(), 0.02f);
+}
+
+TEST_F(NavigationTest, MovingTheObjectMovesTheAgentAlongTheSurface) {
+    ASSERT_TRUE(surface->BuildNavMesh());
+    NavigationAgent* agent = Agent({-1, 0, -1});
+    Step();
+    agent->transform().SetPosition({-1.5f, 0, -1});  // a push
+    Step();
+    EXPECT_NEAR(agent->transform().position().x, -1.5f, 0.01f);
+    agent->transform().SetPosition({1, 0, -1});  // a push into the wall stops at the wall
+    Step();
+    EXPECT_LT(agent->transform().position().x, 0.f);
+    // A warp crosses it.
+    EXPECT_TRUE(agent->Warp({1, 0, -1}));
+    EXPECT_NEAR(agent->transform().position().x, 1.f, 0.01f);
+}
+
+TEST_F(NavigationTest, DisabledAgentsLeaveTheCrowd) {
+    ASSERT_TRUE(surface->BuildNavMesh());
+    NavigationAgent* agent = Agent({-2, 0, 2});
+    EXPECT_EQ(surface->crowd()->agentCount(), 1);
+    agent->SetEnabled(false);
+    EXPECT_EQ(surface->crowd()->agentCount(), 0);
+    EXPECT_FALSE(agent->isOnNavMesh());
+    agent->SetEnabled(true);
+    EXPECT_EQ(surface->crowd()->agentCount(), 1);
+    DestroyImmediate(&agent->gameObject());
+    EXPECT_EQ(surface->crowd()->agentCount(), 0);
+}
+
+}  // namespace
