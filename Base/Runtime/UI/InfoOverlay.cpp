@@ -20,7 +20,7 @@ void InfoOverlay::OnShow() {
     // Our tweens end when they complete, so a replay is a fresh sequence from the first run's start.
     if (upSequence) {
         upSequence->Kill();
-        if (floatStart) {
+        if (floatStart && CanFloat()) {
             glm::vec3 position = textBox->transform().localPosition();
             position.y = floatStart->localY;
             textBox->transform().SetLocalPosition(position);
@@ -38,24 +38,20 @@ const InfoOverlay::FloatStart& InfoOverlay::StartOfFloat() {
 engine::Tween InfoOverlay::BuildUpSequence() {
     engine::Sequence sequence = engine::tween::NewSequence();
     sequence.AppendInterval(kWait);
-    if (textBox && canvasGroup) {
-        const engine::Ref<engine::RectTransform> box = textBox;
-        const engine::Ref<engine::FadeGroup> group = canvasGroup;
-        sequence.Append(engine::tween::Value(0.f, kFloatHeight, kFloatTime,
-                                             [this, box](float offset) {
-                                                 if (!box) return;
-                                                 glm::vec3 position = box->transform().localPosition();
-                                                 position.y = StartOfFloat().localY + offset;
-                                                 box->transform().SetLocalPosition(position);
-                                             })
-                            .Ease(engine::Ease::InOutSine));
-        sequence.Join(engine::tween::Value(0.f, 1.f, kFloatTime,
-                                           [this, group](float fraction) {
-                                               if (!group) return;
-                                               group->SetAlpha(StartOfFloat().alpha * (1.f - fraction));
-                                           })
-                          .Ease(engine::Ease::InSine));
-    }
+    sequence.Append(engine::tween::Value(0.f, kFloatHeight, kFloatTime,
+                                         [this](float offset) {
+                                             if (!CanFloat()) return;
+                                             glm::vec3 position = textBox->transform().localPosition();
+                                             position.y = StartOfFloat().localY + offset;
+                                             textBox->transform().SetLocalPosition(position);
+                                         })
+                        .Ease(engine::Ease::InOutSine));
+    sequence.Join(engine::tween::Value(0.f, 1.f, kFloatTime,
+                                       [this](float fraction) {
+                                           if (!CanFloat()) return;
+                                           canvasGroup->SetAlpha(StartOfFloat().alpha * (1.f - fraction));
+                                       })
+                      .Ease(engine::Ease::InSine));
     sequence.OnComplete([this] { Hide(); });
     sequence.LinkTo(*this);
     return sequence;

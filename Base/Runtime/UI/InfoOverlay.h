@@ -40,6 +40,7 @@ private:
     };
 
     engine::Tween BuildUpSequence();
+    bool CanFloat() const { return textBox && canvasGroup; }
     const FloatStart& StartOfFloat();
 
     engine::Ref<engine::RectTransform> textBox;
