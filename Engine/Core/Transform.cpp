@@ -10,6 +10,9 @@
 #include "Engine/Core/Scene.h"
 
 namespace engine {
+
+std::uint64_t Transform::changeStamp_ = 0;
+
 namespace {
 const std::vector<std::unique_ptr<SceneObject>>& Siblings(const SceneObject& o) {
     static const std::vector<std::unique_ptr<SceneObject>> none;

@@ -80,7 +80,7 @@ public:
     static std::uint64_t changeStamp() { return changeStamp_; }
 
 private:
-    static inline std::uint64_t changeStamp_ = 0;
+    static std::uint64_t changeStamp_;  // one counter for all libraries: defined in Transform.cpp
     SceneObject& owner_;
     glm::vec3 localPosition_{0.f};
     glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};

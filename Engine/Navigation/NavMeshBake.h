@@ -13,7 +13,7 @@ namespace engine {
 
 struct NavMeshBakeSettings {
     float cellSize = 0.1f;     // horizontal voxel size
-    float cellHeight = 0.05f;  // vertical voxel size
+    float cellHeight = 0.02f;  // vertical voxel size: how far above its floor the surface may lie
     float agentHeight = 0.4f;  // clearance a floor needs above it
     float agentClimb = 0.2f;   // the highest step that still connects two floors
     float agentSlope = 45.f;   // steepest walkable slope, degrees

@@ -1,6 +1,7 @@
 #include "Engine/Physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
@@ -21,6 +22,10 @@ btTransform Pose(glm::vec3 position, const glm::quat& rotation) {
 btTransform ColliderPose(const Collider& collider) {
     const Transform& t = collider.transform();
     return Pose(t.TransformPoint(collider.center()), t.rotation());
+}
+
+bool IsIdentity(const btTransform& t) {
+    return t.getOrigin().length2() < 1e-12f && std::abs(std::abs(t.getRotation().w()) - 1.f) < 1e-6f;
 }
 
 Rigidbody* NearestBody(const Collider& collider) {
@@ -45,8 +50,7 @@ PhysicsWorld::~PhysicsWorld() {
     }
     for (Rigidbody* b : bodies_) {
         world_->removeRigidBody(b->body_.get());
-        while (b->shape_->getNumChildShapes() > 0) b->shape_->removeChildShapeByIndex(b->shape_->getNumChildShapes() - 1);
-        b->colliders_.clear();
+        Strip(*b);
         b->world_ = nullptr;
     }
 }
@@ -89,11 +93,18 @@ void PhysicsWorld::Add(Rigidbody& body) {
 void PhysicsWorld::Remove(Rigidbody& body) {
     std::erase(bodies_, &body);
     world_->removeRigidBody(body.body_.get());
-    for (Collider* c : body.colliders_) c->body_ = nullptr;
-    body.colliders_.clear();
-    while (body.shape_->getNumChildShapes() > 0) body.shape_->removeChildShapeByIndex(body.shape_->getNumChildShapes() - 1);
+    Strip(body);
     body.world_ = nullptr;
     bindingsDirty_ = true;
+}
+
+// Lets go of every collider's shape: the body keeps only its own, empty compound.
+void PhysicsWorld::Strip(Rigidbody& body) {
+    for (Collider* c : body.colliders_) c->body_ = nullptr;
+    body.colliders_.clear();
+    btCompoundShape& compound = *body.shape_;
+    while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+    body.body_->setCollisionShape(&compound);
 }
 
 void PhysicsWorld::Insert(Rigidbody& body) {
@@ -108,15 +119,16 @@ void PhysicsWorld::Insert(Rigidbody& body) {
 }
 
 void PhysicsWorld::UpdateMass(Rigidbody& b) {
-    btCompoundShape& compound = *b.shape_;
+    btCollisionShape& shape = *b.body_->getCollisionShape();
     const bool dynamic = !b.isKinematic() && b.mass() > 0.f;
     btVector3 inertia(0, 0, 0);
     if (dynamic) {
-        if (compound.getNumChildShapes() > 0) compound.calculateLocalInertia(b.mass(), inertia);
+        if (!b.colliders_.empty()) shape.calculateLocalInertia(b.mass(), inertia);
         else inertia = btVector3(1, 1, 1) * b.mass();
     }
     b.body_->setMassProps(dynamic ? b.mass() : 0.f, inertia);
     b.body_->updateInertiaTensor();
+    b.ApplyContinuousDetection();
 }
 
 void PhysicsWorld::Refresh(Rigidbody& body) {
@@ -224,8 +236,12 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& b) {
         const glm::vec3 local = toLocal * (ct.TransformPoint(c->center()) - origin);
         compound.addChildShape(Pose(local, toLocal * ct.rotation()), c->shape_.get());
     }
-    UpdateMass(b);
+    // A lone collider at the body's origin is the body's shape itself: Bullet sweeps only convex
+    // bodies for continuous detection, and a compound is not convex.
+    const bool lone = compound.getNumChildShapes() == 1 && IsIdentity(compound.getChildTransform(0));
     btRigidBody& body = *b.body_;
+    body.setCollisionShape(lone ? compound.getChildShape(0) : &compound);
+    UpdateMass(b);
     if (body.getBroadphaseHandle()) {
         world_->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(), &dispatcher_);
         world_->updateSingleAabb(&body);
@@ -256,6 +272,7 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childInd
     if (object->getUserIndex() == kColliderTag) return static_cast<Collider*>(object->getUserPointer());
     if (object->getUserIndex() != kBodyTag) return nullptr;
     const auto* body = static_cast<const Rigidbody*>(object->getUserPointer());
+    if (childIndex < 0 && body->colliders_.size() == 1) return body->colliders_.front();  // its lone shape
     if (childIndex < 0 || childIndex >= static_cast<int>(body->colliders_.size())) return nullptr;
     return body->colliders_[static_cast<std::size_t>(childIndex)];
 }

@@ -51,6 +51,7 @@ private:
     void SyncBody(Rigidbody& body);
     void RebuildBodyShape(Rigidbody& body);
     void UpdateMass(Rigidbody& body);
+    void Strip(Rigidbody& body);
     void Insert(Rigidbody& body);
     void Insert(Collider& collider);
     void WriteBack();

@@ -45,13 +45,17 @@ void Rigidbody::ApplySettings() {
     if (!useGravity_) bodyFlags |= BT_DISABLE_WORLD_GRAVITY;
     body.setFlags(bodyFlags);
     body.setGravity(useGravity_ ? ToBullet(Physics::gravity()) : btVector3(0, 0, 0));
-    // Continuous modes sweep a sphere a little smaller than the body to catch fast, thin passes.
+    ApplyContinuousDetection();
+}
+
+// Continuous modes sweep a sphere a little smaller than the body to catch fast, thin passes.
+void Rigidbody::ApplyContinuousDetection() {
     const bool continuous = collisionDetectionMode_ != CollisionDetectionMode::Discrete;
     btVector3 aabbMin, aabbMax;
-    shape_->getAabb(btTransform::getIdentity(), aabbMin, aabbMax);
-    const float extent = shape_->getNumChildShapes() > 0 ? (aabbMax - aabbMin).minAxis() : 0.f;
-    body.setCcdMotionThreshold(continuous ? 1e-3f : 0.f);
-    body.setCcdSweptSphereRadius(continuous ? std::max(extent * 0.4f, 1e-3f) : 0.f);
+    body_->getCollisionShape()->getAabb(btTransform::getIdentity(), aabbMin, aabbMax);
+    const float extent = colliders_.empty() ? 0.f : (aabbMax - aabbMin).minAxis();
+    body_->setCcdMotionThreshold(continuous ? 1e-3f : 0.f);
+    body_->setCcdSweptSphereRadius(continuous ? std::max(extent * 0.4f, 1e-3f) : 0.f);
 }
 
 void Rigidbody::SetMass(float mass) {
@@ -78,7 +82,7 @@ void Rigidbody::SetDetectCollisions(bool detect) {
 
 void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
     collisionDetectionMode_ = mode;
-    ApplySettings();
+    ApplyContinuousDetection();
 }
 
 glm::vec3 Rigidbody::velocity() const { return FromBullet(body_->getLinearVelocity()); }

@@ -62,6 +62,7 @@ private:
     friend class PhysicsWorld;
     friend class Collider;
     void ApplySettings();
+    void ApplyContinuousDetection();
 
     float mass_ = 1.f;
     bool isKinematic_ = false;

@@ -6,8 +6,8 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
-#include "Engine/Render/EnabledList.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Render/EnabledList.h"
 #include "Engine/Render/Screen.h"
 
 namespace engine {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "Engine/Core/Lifecycle.h"
-#include "Engine/Render/EnabledList.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/EnabledList.h"
 #include "Engine/Render/Impulse.h"
 
 namespace engine {

@@ -7,9 +7,9 @@
 #include <glm/gtc/constants.hpp>
 
 #include "Engine/Core/Lifecycle.h"
-#include "Engine/Render/EnabledList.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Render/EnabledList.h"
 
 namespace engine {
 namespace {
@@ -35,6 +35,7 @@ void ParticleSystem::Enabled() {
     EnabledList<ParticleSystem>::Add(this);
     Runtime::GetSystem<ParticleSimulation>();
     if (random_ == 0) random_ = seed_ != 0 ? seed_ : static_cast<std::uint32_t>(InstanceId()) * 2654435761u + 1u;
+    if (random_ == 0) random_ = 0x9E3779B9u;  // xorshift never leaves zero
     if (playOnAwake_ && !playing_) Play();
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Engine/Render/EnabledList.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Render/EnabledList.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/RectTransform.h"

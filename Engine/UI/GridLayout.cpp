@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "Engine/Render/EnabledList.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Render/EnabledList.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/RectTransform.h"
 

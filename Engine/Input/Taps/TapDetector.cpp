@@ -6,9 +6,9 @@
 
 #include "Engine/Core/Lifecycle.h"
 #include "Engine/Core/Runtime.h"
-#include "Engine/Render/EnabledList.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Render/EnabledList.h"
 #include "Engine/UI/EventSystem.h"
 
 namespace engine {

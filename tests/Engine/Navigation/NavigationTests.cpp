@@ -192,3 +192,77 @@ TEST_F(NavigationTest, DisabledAgentsLeaveTheCrowd) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hexagonal tile walled in on its six sides, like the fight arena, with its 12 x 12 slots 1/15 apart.
+class ArenaTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        SceneObject* arena = SceneObject::Create("Arena");
+        SceneObject* floor = SceneObject::Create("Floor", arena);
+        floor->AddComponent<ConvexCollider>()->SetPoints(ConvexCollider::Prism(ConvexCollider::Hexagon(1.f, 0.8f), -0.2f, 0.f));
+        const glm::vec2 corners[] = {{1, 0}, {0.5f, -0.8f}, {-0.5f, -0.8f}, {-1, 0}, {-0.5f, 0.8f}, {0.5f, 0.8f}};
+        for (int i = 0; i < 6; ++i) {
+            const glm::vec2 a = corners[i], b = corners[(i + 1) % 6];
+            SceneObject* wall = SceneObject::Create("Wall", arena);
+            wall->SetLayer(kWallLayer);
+            wall->transform().SetPosition({(a.x + b.x) / 2, 0.15f, (a.y + b.y) / 2});
+            wall->transform().SetRotation(glm::angleAxis(std::atan2(-(b.y - a.y), b.x - a.x), glm::vec3(0, 1, 0)));
+            wall->AddComponent<BoxCollider>()->SetSize({glm::length(b - a), 0.3f, 0.04f});
+        }
+        surface = arena->AddComponent<NavigationSurface>();
+        surface->SetBlockingLayers(LayerMask(1 << kWallLayer));
+        ASSERT_TRUE(surface->BuildNavMesh());
+    }
+    static glm::vec3 Slot(int row, int column) { return {(column - 5.5f) / 15.f, 0.f, (row - 5.5f) / 15.f}; }
+    NavigationSurface* surface = nullptr;
+};
+
+TEST_F(ArenaTest, EverySlotLiesOnTheSurface) {
+    for (int row = 0; row < 12; ++row)
+        for (int column = 0; column < 12; ++column) {
+            glm::vec3 p;
+            EXPECT_TRUE(surface->SamplePosition(Slot(row, column), 0.03f, p)) << row << "," << column;
+        }
+}
+
+TEST_F(ArenaTest, AShrunkUnitReachesACornerSlot) {
+    SceneObject* unit = SceneObject::Create("Unit");
+    unit->transform().SetPosition(Slot(0, 0));
+    unit->transform().SetLocalScale(glm::vec3(0.2f));
+    auto* agent = unit->AddComponent<NavigationAgent>();
+    agent->SetRadius(0.1f);
+    agent->SetSpeed(3.f);
+    agent->SetAcceleration(20.f);
+    agent->SetObstacleAvoidanceType(ObstacleAvoidanceType::NoObstacleAvoidance);
+    ASSERT_TRUE(agent->SetDestination(Slot(11, 11)));
+    EXPECT_TRUE(RunUntil([&] { return agent->remainingDistance() < 0.1f; }, 5.f));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NavigationTest, AgentsOfARemovedSurfaceWaitForAnother) {
+    ASSERT_TRUE(surface->BuildNavMesh());
+    SceneObject* unit = SceneObject::Create("Stray");
+    unit->transform().SetPosition({-2, 0, 2});
+    auto* agent = unit->AddComponent<NavigationAgent>();
+    ASSERT_TRUE(agent->isOnNavMesh());
+    agent->SetDestination({-2, 0, -2});
+    surface->SetEnabled(false);
+    EXPECT_FALSE(agent->isOnNavMesh());
+    EXPECT_GT(agent->remainingDistance(), 100.f);
+    Step(3);
+    surface->SetEnabled(true);
+    Step();
+    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_TRUE(RunUntil([&] { return agent->remainingDistance() < 0.05f; }, 10.f));
+    DestroyImmediate(level);
+    EXPECT_FALSE(agent->isOnNavMesh());
+    Step();
+}
+
+}  // namespace

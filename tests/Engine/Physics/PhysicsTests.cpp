@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Physics/Colliders.h"
 #include "Engine/Physics/Physics.h"
@@ -247,6 +248,61 @@ TEST_F(RigidbodyTest, BodiesWithoutCollisionDetectionAreNotQueried) {
     EXPECT_TRUE(Physics::Raycast({0, 5, 0}, kDown));
     crate->SetDetectCollisions(false);
     EXPECT_FALSE(Physics::Raycast({0, 5, 0}, kDown));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RigidbodyTest, ContinuousDetectionStopsAFastBodyAtAThinFloor) {
+    const struct {
+        CollisionDetectionMode mode;
+        bool stopped;
+    } cases[] = {{CollisionDetectionMode::Discrete, false}, {CollisionDetectionMode::Continuous, true}};
+    for (const auto& c : cases) {
+        Runtime::Reset();
+        Box({0, 0, 0}, {4, 0.02f, 4});
+        Rigidbody* bullet = Crate({0, 2, 0});
+        bullet->SetCollisionDetectionMode(c.mode);
+        bullet->SetVelocity({0, -300, 0});
+        RunFor(0.1f);
+        EXPECT_EQ(bullet->transform().position().y > -0.5f, c.stopped) << static_cast<int>(c.mode);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RigidbodyTest, CollidersBelowTheBodyMakeItsShape) {
+    Box({0, -0.5f, 0}, {10, 1, 10});
+    SceneObject* cart = SceneObject::Create("Cart");
+    cart->transform().SetPosition({0, 2, 0});
+    auto* body = cart->AddComponent<Rigidbody>();
+    for (float x : {-1.f, 1.f}) {
+        SceneObject* wheel = SceneObject::Create("Wheel", cart);
+        wheel->transform().SetLocalPosition({x, 0, 0});
+        wheel->AddComponent<SphereCollider>()->SetRadius(0.25f);
+    }
+    RunFor(3.f);
+    EXPECT_NEAR(cart->transform().position().y, 0.25f, 0.03f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({1, 5, 0}, kDown, hit));
+    EXPECT_EQ(hit.collider->gameObject().transform().localPosition().x, 1.f);
+    EXPECT_EQ(hit.rigidbody(), body);
+}
+
+TEST_F(RigidbodyTest, ABodyOutlivesItsColliders) {
+    Rigidbody* crate = Crate({0, 3, 0});
+    Step(3);
+    Destroy(crate->GetComponent<Collider>());
+    Step(3);
+    crate->SetEnabled(false);
+    crate->SetEnabled(true);
+    crate->SetCollisionDetectionMode(CollisionDetectionMode::Continuous);
+    RunFor(0.2f);
+    EXPECT_LT(crate->transform().position().y, 3.f);
+    EXPECT_FALSE(Physics::Raycast({0, 10, 0}, kDown));
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+// A debug aid: hides the children of its object when it wakes and shows them while a key is held.
+#pragma once
+#include "Engine/Core/Component.h"
+#include "Engine/Input/Input.h"
+
+namespace engine {
+template <class T>
+class FieldList;
+}
+
+class ActivateOnKeypress final : public engine::Component {
+public:
+    static void Fields(engine::FieldList<ActivateOnKeypress>& f);
+
+protected:
+    void Created() override;
+    void Tick() override;
+
+private:
+    void SetActive(bool active);
+
+    engine::Key ActivationKey = engine::Key::Space;
+};

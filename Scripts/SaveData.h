@@ -1,0 +1,4 @@
+// The empty base of every save record.
+#pragma once
+
+struct SaveData {};
