@@ -1,11 +1,14 @@
-// The executable. The playable game is not there yet: this runs the engine's frame loop headless for
-// a few frames and says so.
-#include <cstdio>
+// The executable: reads the command line and runs the game.
+#include <iostream>
 
-#include "Engine/Core/Runtime.h"
+#include "App/Launch/Game.h"
+#include "App/Launch/Options.h"
 
-int main() {
-    for (int frame = 0; frame < 60; ++frame) engine::Runtime::Step(1.f / 60.f);
-    std::puts("Kolvane: the engine runs, but the game's scenes and the window are not built yet.");
-    return 0;
+int main(int argc, char** argv) {
+    const kolvane::ParsedOptions parsed = kolvane::ParseOptions(argc, argv);
+    if (!parsed.options) {
+        (parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.message;
+        return parsed.exitCode;
+    }
+    return kolvane::RunGame(*parsed.options, std::cout, std::cerr);
 }

@@ -16,10 +16,12 @@ namespace engine {
 struct SpriteFrame {
     glm::vec4 rect{0.f};         // x, y, width, height in pixels of the image, origin bottom left
     glm::vec2 pivot{0.5f, 0.5f};  // normalised within the rectangle
+    glm::vec4 border{0.f};        // nine-slice borders in pixels (left, bottom, right, top); 0: none
 
     static void Fields(FieldList<SpriteFrame>& f) {
         f("rect", &SpriteFrame::rect);
         f("pivot", &SpriteFrame::pivot);
+        f("border", &SpriteFrame::border);
     }
 };
 

@@ -1,0 +1,34 @@
+// Draws the loaded scenes through the GL renderer: every enabled camera in ascending depth, from
+// its object's pose (where the virtual-camera brain put it), with the meshes, sprites and particles
+// of the active objects and the debug lines; then the root canvases of the user interface on top, back to front.
+#pragma once
+#include <map>
+#include <memory>
+
+#include "Engine/Backend/Gl/Renderer.h"
+
+namespace engine {
+
+class Canvas;
+class Camera;
+class SceneObject;
+
+class SceneDrawer {
+public:
+    // What the sprite shading understands of a sprite renderer's material: a keyword that draws it
+    // in greys, and a float that cuts that share (0..1) off its right side.
+    static constexpr const char* kGreyscaleKeyword = "GREYSCALE_ON";
+    static constexpr const char* kClipUvRight = "_ClipUvRight";
+
+    void Draw(gl::Renderer& renderer);
+
+private:
+    void DrawWorld(gl::Renderer& renderer, const Camera& camera, bool first);
+    void DrawObject(gl::Renderer& renderer, SceneObject& object);
+    void DrawCanvas(gl::Renderer& renderer, const Canvas& canvas, SceneObject& object);
+    const gl::Mesh& GpuMesh(const Mesh& mesh);
+
+    std::map<const Mesh*, std::unique_ptr<gl::Mesh>> meshes_;
+};
+
+}  // namespace engine
