@@ -8,18 +8,15 @@
 #include "Engine/Assets/Asset.h"
 #include "Engine/Assets/Fields.h"
 #include "Engine/Core/Color.h"
-
-namespace engine {
-class Sprite;
-}
+#include "Engine/Render/SpriteSheet.h"
 
 namespace Quarn::Base::Runtime {
 
 class Currency final : public engine::Asset {
 public:
     const CurrencyID& ID() const { return id; }
-    // Empty until the renderer's sprites exist; then read from the "icon" field.
-    const engine::Sprite* Icon() const { return icon; }
+    // The icon sprite; empty when the currency has none.
+    const engine::Sprite& Icon() const { return icon; }
     engine::Color BackgroundColor() const { return backgroundColor; }
     const std::string& UIName() const { return uiName; }
     const std::string& EmojiName() const { return emojiName; }
@@ -32,6 +29,7 @@ public:
 
     static void Fields(engine::FieldList<Currency>& f) {
         f("id", &Currency::id);
+        f("icon", &Currency::icon);
         f("backgroundColor", &Currency::backgroundColor);
         f("uiName", &Currency::uiName);
         f("emojiName", &Currency::emojiName);
@@ -39,7 +37,7 @@ public:
 
 private:
     CurrencyID id;
-    const engine::Sprite* icon = nullptr;
+    engine::Sprite icon;
     engine::Color backgroundColor;
     std::string uiName;
     std::string emojiName;

@@ -3,6 +3,8 @@
 // changing it changes only this renderer.
 #pragma once
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "Engine/Assets/Fields.h"
 #include "Engine/Core/Component.h"
@@ -24,16 +26,21 @@ public:
     // Within a layer, higher orders draw later (in front).
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
+    // The named group the renderer draws in; groups draw in the order the project lists them.
+    const std::string& sortingLayerName() const { return sortingLayerName_; }
+    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
 
     static void Fields(FieldList<Renderer>& f) {
         f("material", &Renderer::sharedMaterial_);
         f("sortingOrder", &Renderer::sortingOrder_);
+        f("sortingLayerName", &Renderer::sortingLayerName_);
     }
 
 private:
     Material* sharedMaterial_ = nullptr;
     std::unique_ptr<Material> instance_;
     int sortingOrder_ = 0;
+    std::string sortingLayerName_ = "Default";
 };
 
 class MeshRenderer final : public Renderer {

@@ -1,10 +1,19 @@
 #include "Base/Runtime/Extensions/TransformExtensions.h"
 
+#include <string>
+
+#include "Engine/Render/Renderer.h"
+
 namespace Quarn::Base::TransformExtensions {
 
 void SetLayerRecursive(engine::Transform& t, int layer) {
     t.gameObject().SetLayer(layer);
     for (int i = 0; i < t.childCount(); ++i) SetLayerRecursive(t.GetChild(i), layer);
+}
+
+void SetSortingLayerRecursive(engine::Transform& t, std::string_view name) {
+    for (engine::Renderer* renderer : t.gameObject().GetComponentsInChildren<engine::Renderer>())
+        renderer->SetSortingLayerName(std::string(name));
 }
 
 void SetLocalScaleX(engine::Transform& t, float localscaleX) {

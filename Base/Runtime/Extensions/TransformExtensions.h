@@ -1,4 +1,4 @@
-// Layers, scale and poses of transforms, and typed child lookup by name.
+// Layers, sorting layers, scale and poses of transforms, and typed child lookup by name.
 #pragma once
 #include <string_view>
 
@@ -10,6 +10,9 @@ namespace Quarn::Base::TransformExtensions {
 
 // The object's layer, then each child's in child order, depth first, inactive children included.
 void SetLayerRecursive(engine::Transform& t, int layer);
+// Every renderer on the object and its descendants gets the sorting layer `name`; renderers on
+// inactive objects keep theirs.
+void SetSortingLayerRecursive(engine::Transform& t, std::string_view name);
 void SetLocalScaleX(engine::Transform& t, float localscaleX);
 // World position and rotation taken from `other`'s world pose.
 void SetPositionAndRotation(engine::Transform& t, const engine::Transform& other);

@@ -36,7 +36,7 @@ TEST_F(CurrencyTest, TheGamesThreeCurrenciesLoad) {
         const Currency* currency = engine::AssetDatabase::Load<Currency>(c.path);
         EXPECT_EQ(currency->ID().Id(), c.id);
         EXPECT_EQ(currency->UIName(), c.name);
-        EXPECT_EQ(currency->Icon(), nullptr);
+        EXPECT_FALSE(currency->Icon());
     }
 }
 

@@ -1,0 +1,13 @@
+#include "Test/Sample/UI/InventoryMock.h"
+
+namespace Quarn::Base::Test::Samples::UI {
+
+void InventoryMock::Started() {
+    std::vector<const Quarn::Base::Runtime::UI::IResource*> all;
+    for (const ResourceSample* sample : resources)
+        if (sample) all.push_back(sample);
+    for (const auto& amount : currencyAmounts) all.push_back(&amount);
+    if (resourceCollection) resourceCollection->CreateResourceContainers(std::move(all));
+}
+
+}  // namespace Quarn::Base::Test::Samples::UI

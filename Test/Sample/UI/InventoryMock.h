@@ -1,0 +1,33 @@
+// The sample inventory: fills its resource grid with its sample resources, then its currency amounts.
+#pragma once
+#include <vector>
+
+#include "Base/Runtime/CurrencyAmount.h"
+#include "Base/Runtime/UI/ResourceCollection.h"
+#include "Engine/Assets/Fields.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
+#include "Test/Sample/UI/ResourceSample.h"
+
+namespace Quarn::Base::Test::Samples::UI {
+
+class InventoryMock : public engine::Component {
+public:
+    static void Fields(engine::FieldList<InventoryMock>& f) {
+        f("resources", &InventoryMock::resources);
+        f("currencyAmounts", &InventoryMock::currencyAmounts);
+        f("resourceCollection", &InventoryMock::resourceCollection);
+    }
+
+protected:
+    void Started() override;
+
+private:
+    std::vector<const ResourceSample*> resources;
+    std::vector<Quarn::Base::Runtime::CurrencyAmount> currencyAmounts;
+    engine::Ref<Quarn::Base::Runtime::UI::ResourceCollection> resourceCollection;
+};
+
+}  // namespace Quarn::Base::Test::Samples::UI
+
+ENGINE_COMPONENT(Quarn::Base::Test::Samples::UI::InventoryMock)

@@ -1,0 +1,1 @@
+#include "Test/Sample/UI/SampleResourceCollectionOverlay.h"
