@@ -138,6 +138,12 @@ void Level::TechUpHandler(Quarn::Events::TechUp& record) {
 
 engine::Routine Level::TechUp(Quarn::Events::TechUp record) {
     co_yield engine::WaitSeconds{0.3f};
+    if (!record.NewUnitFab) {
+        // Nothing to replace with; the tech-up still completes, so that whoever waits for it goes on.
+        engine::Log::Error("TechUp of \"" + record.PreviousUnitId + "\" has no new unit template; no unit is replaced");
+        CentralBus::Raise(Quarn::Events::TechUpComplete{});
+        co_return;
+    }
     // A snapshot of handles: replacements registering meanwhile, a second tech-up and units destroyed
     // during the waits can neither extend the walk nor be touched once freed.
     const std::vector<engine::Ref<Unit>> listed = humanUnits;

@@ -1,4 +1,5 @@
 #include "Base/Runtime/CentralBus.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Math.h"
 #include "tests/Scripts/BoardFixture.h"
 
@@ -119,6 +120,16 @@ TEST_F(LevelTechUp, OverlappingTechUpsAndDestroyedUnitsEndWithoutTouchingFreedUn
     RunFor(1.f);
     EXPECT_EQ(completions.count, 2);
     EXPECT_EQ(UnitsWithId("sword").size(), 2u);
+}
+
+TEST_F(LevelTechUp, ATechUpWithoutATemplateReplacesNothingAndStillCompletes) {
+    engine::Ref<Unit> sword = Place("sword", PlayerId::Human);
+    engine::LogCapture log;
+    CentralBus::Raise(Quarn::Events::TechUp(PlayerId::Human, "sword", {}));
+    RunFor(0.5f);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "TechUp of \"sword\" has no new unit template"), 1);
+    EXPECT_EQ(completions.count, 1);
+    EXPECT_TRUE(sword);
 }
 
 TEST_F(LevelTechUp, ADestroyedLevelRaisesNothingMore) {
