@@ -113,9 +113,10 @@ private:
         bool await_suspend(std::coroutine_handle<P> parent) {
             promise_type& child = task.h_.promise();
             child.flow = parent.promise().flow;
+            // Set before the first step, so a failure that ends it at once counts as observed.
+            child.awaiter = wait;
             task.h_.resume();
             if (task.h_.done()) return false;
-            child.awaiter = wait;
             detail::Scheduler().Suspend(wait, parent, child.flow, false);
             token.Register(wait);
             return true;
