@@ -61,8 +61,11 @@ void TaskScheduler::DrainSignalled() {
 }
 
 void TaskScheduler::DropFlowsOfDeadOwners() {
-    for (const auto& flow : flows_)
+    // By index: a frame's destructors may start new flows while it goes.
+    for (std::size_t i = 0; i < flows_.size(); ++i) {
+        std::shared_ptr<Flow> flow = flows_[i];
         if (flow->root && !flow->OwnerAlive()) DestroyFlow(*flow);
+    }
     std::erase_if(flows_, [](const auto& flow) { return !flow->root; });
 }
 
