@@ -318,4 +318,48 @@ TEST_F(Tasks, AwaitingATweenEndsWhenItCompletesOrItsTargetIsDestroyed) {
     EXPECT_NE(FramesUntilResumed(other, 5), -1);
 }
 
+TEST_F(Tasks, AFailureCaughtByTheAwaitingTaskIsNotLogged) {
+    Host* host = NewHost();
+    auto failsAtOnce = []() -> Task<int> {
+        throw std::runtime_error("at once");
+        co_return 0;
+    };
+    auto flow = [](Host* h, Task<int> inner) -> Task<> {
+        try {
+            co_await std::move(inner);
+        } catch (const std::runtime_error& e) {
+            h->log.push_back(std::string("caught ") + e.what());
+        }
+    };
+    LogCapture capture;
+    Forget(host, flow(host, failsAtOnce()));
+    EXPECT_EQ(host->log, (std::vector<std::string>{"caught at once"}));
+    EXPECT_EQ(capture.Entries().size(), 0u);
+}
+
+TEST_F(Tasks, AFlowEndedWithItsOwnerMayStartAnotherFlowAsItUnwinds) {
+    Host* doomed = NewHost("doomed");
+    Host* survivor = NewHost("survivor");
+    // Starts a flow on the survivor when the doomed flow's frame goes.
+    struct StartOnUnwind {
+        Host* host;
+        ~StartOnUnwind() {
+            Forget(host, [](Host* h) -> Task<> {
+                h->log.push_back("started");
+                co_await NextFrame();
+                h->log.push_back("resumed");
+            }(host));
+        }
+    };
+    auto flow = [](Host* other) -> Task<> {
+        StartOnUnwind guard{other};
+        co_await CompletionSource<>();
+    };
+    Forget(doomed, flow(survivor));
+    Forget(doomed, doomed->AwaitSource(CompletionSource<int>()));
+    DestroyImmediate(&doomed->gameObject());
+    Step(2);
+    EXPECT_EQ(survivor->log, (std::vector<std::string>{"started", "resumed"}));
+}
+
 }  // namespace
