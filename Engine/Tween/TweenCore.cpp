@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Engine/Core/Lifecycle.h"
 
@@ -12,17 +13,27 @@ void Call(const std::function<void()>& callback) {
     if (callback) Guarded(callback);
 }
 
+// Kills a tween and, for a sequence, every tween it drives, so no one waits on them for ever.
+void MarkKilled(TweenCore& t) {
+    t.killed = true;
+    for (SequenceItem& item : t.items)
+        if (item.tween) MarkKilled(*item.tween);
+}
+
 void StartOnce(TweenCore& t) {
     if (t.started) return;
     t.started = true;
     if (t.startup) Guarded([&] { t.startup(t.relative); });
 }
 
-// Moves the children of a sequence to `local` seconds into one loop of it.
+// Moves the children of a sequence to `local` seconds into one loop of it. The new time is kept
+// first, so a callback that seeks the sequence again (completing it, say) does not fire twice.
 void SeekItems(TweenCore& sequence, float local) {
+    const float from = std::exchange(sequence.lastLocal, local);
     for (SequenceItem& item : sequence.items) {
+        if (sequence.killed) return;
         if (item.callback) {
-            if (sequence.lastLocal < item.at && item.at <= local) Call(item.callback);
+            if (from < item.at && item.at <= local) Call(item.callback);
             continue;
         }
         TweenCore& child = *item.tween;
@@ -38,7 +49,6 @@ void SeekItems(TweenCore& sequence, float local) {
             Call(child.onComplete);
         }
     }
-    sequence.lastLocal = local;
 }
 
 // A new loop of a restarting sequence: finish the children of the last one, then start over.
@@ -57,7 +67,7 @@ bool TweenCore::LinksAlive() const {
 
 void Seek(TweenCore& t, float position) {
     if (!t.LinksAlive()) {
-        t.killed = true;
+        MarkKilled(t);
         return;
     }
     StartOnce(t);
@@ -84,7 +94,7 @@ void Seek(TweenCore& t, float position) {
 void Advance(TweenCore& t, float dt) {
     if (t.killed) return;
     if (!t.LinksAlive()) {
-        t.killed = true;
+        MarkKilled(t);
         return;
     }
     if (t.delayElapsed < t.delay) {
@@ -98,9 +108,10 @@ void Advance(TweenCore& t, float dt) {
     Seek(t, t.position);
     if (t.killed) return;
     Call(t.onUpdate);
-    if (ends) {
+    // OnUpdate may have completed the tween already.
+    if (ends && !t.completed) {
         t.completed = true;
-        t.killed = true;
+        MarkKilled(t);
         Call(t.onComplete);
     }
 }
@@ -112,13 +123,11 @@ void Kill(TweenCore& t, bool complete) {
         Seek(t, t.position);
         t.completed = true;
         if (!t.killed) {
-            t.killed = true;
+            MarkKilled(t);
             Call(t.onComplete);
         }
     }
-    t.killed = true;
-    for (SequenceItem& item : t.items)
-        if (item.tween) item.tween->killed = true;
+    MarkKilled(t);
 }
 
 }  // namespace engine::detail

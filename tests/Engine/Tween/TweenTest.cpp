@@ -192,4 +192,49 @@ TEST_F(Tweens, UnscaledTweensIgnoreTheTimeScale) {
     EXPECT_FLOAT_EQ(unscaled, 1.f);
 }
 
+TEST_F(Tweens, CompletingATweenFromItsOwnCallbacksCompletesItOnce) {
+    int completions = 0;
+    Tween t = tween::Value(0.f, 1.f, 0.05f, [](float) {});
+    t.OnUpdate([&] {
+        if (t.Elapsed() >= t.Duration()) t.Complete();
+    }).OnComplete([&] { ++completions; });
+    RunFor(0.2f);
+    EXPECT_EQ(completions, 1);
+
+    // A sequence whose own callback completes it.
+    int sequenceCompletions = 0;
+    float value = 0.f;
+    Sequence seq = tween::NewSequence();
+    seq.AppendCallback([&] { seq.Complete(); })
+        .Append(tween::Value(0.f, 1.f, 0.1f, [&](float v) { value = v; }));
+    seq.OnComplete([&] { ++sequenceCompletions; });
+    RunFor(0.2f);
+    EXPECT_EQ(sequenceCompletions, 1);
+    EXPECT_FLOAT_EQ(value, 1.f);
+}
+
+TEST_F(Tweens, TheTweensOfASequenceEndWithIt) {
+    struct Case {
+        const char* how;
+        bool destroyLink;
+        bool kill;
+    };
+    for (const Case c : {Case{"played out", false, false}, Case{"killed", false, true}, Case{"link destroyed", true, false}}) {
+        SceneObject* link = SceneObject::Create("link");
+        Tween inner = tween::Value(0.f, 1.f, 0.05f, [](float) {});
+        Sequence nested = tween::NewSequence();
+        nested.Append(inner);
+        Sequence outer = tween::NewSequence();
+        outer.Append(nested);
+        outer.LinkTo(*link);
+        Step();
+        if (c.kill) outer.Kill();
+        if (c.destroyLink) Destroy(link);
+        RunFor(0.2f);
+        EXPECT_FALSE(outer.IsActive()) << c.how;
+        EXPECT_FALSE(nested.IsActive()) << c.how;
+        EXPECT_FALSE(inner.IsActive()) << c.how;
+    }
+}
+
 }  // namespace
