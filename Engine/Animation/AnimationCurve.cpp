@@ -43,7 +43,8 @@ AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float t
 
 float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty()) return 0.f;
-    if (time <= keys_.front().time) return keys_.front().value;
+    // Written as a negated test so that a NaN time holds the first value instead of reading past the keys.
+    if (!(time > keys_.front().time)) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
     const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
                                        [](float t, const Keyframe& k) { return t < k.time; });

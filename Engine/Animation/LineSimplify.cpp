@@ -27,7 +27,8 @@ void MarkKept(const std::vector<glm::vec2>& points, float tolerance, std::vector
                 at = i;
             }
         }
-        if (farthest > tolerance) {
+        // Only a point between the ends splits a span (a negative tolerance would split for ever).
+        if (at != first && farthest > tolerance) {
             keep[at] = true;
             spans.push_back({first, at});
             spans.push_back({at, last});

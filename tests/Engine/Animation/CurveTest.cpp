@@ -24,6 +24,7 @@ TEST(AnimationCurve, HermiteEvaluationFollowsValuesAndTangentsAndHoldsOutsideThe
     const AnimationCurve step({{0.f, 1.f, 0.f, std::numeric_limits<float>::infinity()}, {1.f, 5.f, 0.f, 0.f}});
     EXPECT_FLOAT_EQ(step.Evaluate(0.9f), 1.f);
     EXPECT_FLOAT_EQ(AnimationCurve().Evaluate(0.5f), 0.f);
+    EXPECT_FLOAT_EQ(line.Evaluate(std::numeric_limits<float>::quiet_NaN()), 0.f);
 }
 
 TEST(AnimationCurve, KeysStaySortedAndAMissingKeyIsAClearError) {
@@ -62,6 +63,7 @@ TEST(SimplifyLine, KeepsTheEndsAndThePointsBeyondTheTolerance) {
     const std::vector<glm::vec2> flat{{0.f, 0.f}, {0.25f, 0.f}, {0.5f, 0.01f}, {0.75f, 0.f}, {1.f, 0.f}};
     EXPECT_EQ(SimplifyLine(flat, 0.05f), (std::vector<glm::vec2>{{0.f, 0.f}, {1.f, 0.f}}));
     EXPECT_EQ(SimplifyLine(flat, 0.001f).size(), 5u);
+    EXPECT_EQ(SimplifyLine(flat, -1.f).size(), 5u);
     const std::vector<glm::vec2> peak{{0.f, 0.f}, {0.5f, 0.45f}, {1.f, 1.f}, {1.5f, 0.f}, {2.f, 0.f}};
     EXPECT_EQ(SimplifyLine(peak, 0.1f), (std::vector<glm::vec2>{{0.f, 0.f}, {1.f, 1.f}, {1.5f, 0.f}, {2.f, 0.f}}));
     EXPECT_EQ(SimplifyLine({{1.f, 1.f}, {2.f, 2.f}}, 1.f).size(), 2u);
