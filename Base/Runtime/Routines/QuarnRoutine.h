@@ -38,14 +38,11 @@ private:
     engine::Routine Wrapper(T data) {
         running_ = true;
         engine::Routine routine = ExecuteCo(std::move(data));
-        while (running_) {
-            if (routine && routine.MoveNext()) {
-                co_yield routine.TakeStep();
-            } else {
-                running_ = false;
-                if (callback) callback();
-            }
-        }
+        while (routine && routine.MoveNext()) co_yield routine.TakeStep();
+        running_ = false;
+        // A copy: the callback may execute again (replacing it) or destroy this component, so
+        // nothing of this run is touched after it.
+        if (const std::function<void()> done = callback) done();
     }
 
     bool running_ = false;

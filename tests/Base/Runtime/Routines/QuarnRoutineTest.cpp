@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,22 @@ TEST_F(QuarnRoutines, TheRunnerKeepsOneComponentPerRoutineClass) {
     EXPECT_EQ(runner->gameObject().GetComponents<FrameWaiter>().size(), 1u);
     EXPECT_EQ(&first->gameObject(), &runner->gameObject());
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(QuarnRoutines, TheCallbackMayExecuteAgainOrDestroyTheRoutine) {
+    FrameWaiter* routine = NewWaiter();
+    int calls = 0;
+    std::function<void()> again = [&] {
+        if (++calls < 3) routine->Execute(1, again);
+    };
+    routine->Execute(1, again);
+    Step(10);
+    EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(routine->Running());
+
+    FrameWaiter* doomed = NewWaiter();
+    doomed->Execute(1, [doomed] { engine::DestroyImmediate(&doomed->gameObject()); });
+    Step(3);
 }
 
 }  // namespace
