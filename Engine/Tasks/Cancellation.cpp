@@ -6,12 +6,14 @@
 
 namespace engine {
 
+void detail::AddWait(std::vector<std::weak_ptr<WaitNode>>& waits, const std::shared_ptr<WaitNode>& wait) {
+    // Drop finished waits before the list would grow, so many additions stay linear.
+    if (waits.size() == waits.capacity()) std::erase_if(waits, [](const auto& w) { return w.expired(); });
+    waits.push_back(wait);
+}
+
 void CancellationToken::Register(const std::shared_ptr<detail::WaitNode>& wait) const {
-    if (!state_) return;
-    // Drop finished waits before the list would grow, so many registrations stay linear.
-    if (state_->waits.size() == state_->waits.capacity())
-        std::erase_if(state_->waits, [](const auto& w) { return w.expired(); });
-    state_->waits.push_back(wait);
+    if (state_) detail::AddWait(state_->waits, wait);
 }
 
 CancellationSource::CancellationSource() : state_(std::make_shared<detail::CancellationState>()) {}

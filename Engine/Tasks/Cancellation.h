@@ -15,6 +15,8 @@ struct CancellationState {
     bool disposed = false;
     std::vector<std::weak_ptr<WaitNode>> waits;
 };
+// Adds `wait` to a list of waits to signal later, dropping finished ones so the list stays short.
+void AddWait(std::vector<std::weak_ptr<WaitNode>>& waits, const std::shared_ptr<WaitNode>& wait);
 }  // namespace detail
 
 // A wait ended by its cancellation token.

@@ -67,7 +67,7 @@ private:
         template <class P>
         void await_suspend(std::coroutine_handle<P> h) {
             detail::Scheduler().Suspend(wait, h, h.promise().flow, false);
-            state->waits.push_back(wait);
+            detail::AddWait(state->waits, wait);
             token.Register(wait);
         }
         T await_resume() {
