@@ -38,11 +38,21 @@ private:
     engine::Routine Wrapper(T data) {
         running_ = true;
         engine::Routine routine = ExecuteCo(std::move(data));
-        while (routine && routine.MoveNext()) co_yield routine.TakeStep();
+        while (NextStep(routine)) co_yield routine.TakeStep();
         running_ = false;
         // A copy: the callback may execute again (replacing it) or destroy this component, so
         // nothing of this run is touched after it.
         if (const std::function<void()> done = callback) done();
+    }
+
+    // A failing step ends the run (the routine system logs it) without the callback.
+    bool NextStep(engine::Routine& routine) {
+        try {
+            return routine && routine.MoveNext();
+        } catch (...) {
+            running_ = false;
+            throw;
+        }
     }
 
     bool running_ = false;

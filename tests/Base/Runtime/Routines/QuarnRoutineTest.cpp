@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <functional>
 #include <string>
 #include <vector>
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Base/Runtime/Routines/QuarnRoutineRunner.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "tests/Support/EngineTest.h"
 
@@ -24,6 +26,15 @@ protected:
             co_yield engine::WaitFrame();
         }
         ++steps;
+    }
+};
+
+// Fails in its second step.
+class Failing : public QuarnRoutine<int> {
+protected:
+    engine::Routine ExecuteCo(int) override {
+        co_yield engine::WaitFrame();
+        throw std::runtime_error("step failed");
     }
 };
 
@@ -115,6 +126,18 @@ TEST_F(QuarnRoutines, TheCallbackMayExecuteAgainOrDestroyTheRoutine) {
     FrameWaiter* doomed = NewWaiter();
     doomed->Execute(1, [doomed] { engine::DestroyImmediate(&doomed->gameObject()); });
     Step(3);
+}
+
+TEST_F(QuarnRoutines, AFailingStepEndsTheRunWithoutTheCallback) {
+    Failing* routine = engine::SceneObject::Create("failing")->AddComponent<Failing>();
+    int calls = 0;
+    engine::LogCapture capture;
+    routine->Execute(0, [&] { ++calls; });
+    EXPECT_TRUE(routine->Running());
+    Step(2);
+    EXPECT_FALSE(routine->Running());
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Exception, "step failed"));
 }
 
 }  // namespace
