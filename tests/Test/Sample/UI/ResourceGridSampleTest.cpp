@@ -100,6 +100,15 @@ TEST_F(ResourceGridSampleTest, DeactivatingTheCollectionDuringTheFillingEmptiesT
     EXPECT_TRUE(Cells().empty());
 }
 
+TEST_F(ResourceGridSampleTest, DestroyingTheInventoryDuringTheFillingStopsItAndRemovesItsCells) {
+    Step(4);
+    ASSERT_EQ(Cells().size(), 1u);
+    // The gold cell would point into the inventory's own amounts.
+    engine::Destroy(inventory->GetComponent<Quarn::Base::Test::Samples::UI::InventoryMock>());
+    Step(30);
+    EXPECT_TRUE(Cells().empty());
+}
+
 TEST_F(ResourceGridSampleTest, TheSampleReceiverCreditsEachIconItsShare) {
     auto* receiver = SceneObject::Create("Receiver")->AddComponent<Quarn::Base::Test::Samples::UI::ResourceReceiverSample>();
     Step();
