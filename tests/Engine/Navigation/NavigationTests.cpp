@@ -93,6 +93,16 @@ TEST_F(NavigationTest, SamplingTakesAnyDistanceAndRefusesPointsThatAreNotNumbers
     EXPECT_FALSE(agent->SetDestination({kNaN, 0, 0}));
 }
 
+TEST_F(NavigationTest, ABakeOfGeometryThatIsNotANumberFailsAndSaysWhy) {
+    NavMeshGeometry geometry;
+    geometry.walkable = {{0, 0, 0}, {1, 0, 1}, {1, 0, 0}, {0, 0, 0}, {0, std::numeric_limits<float>::quiet_NaN(), 1}, {1, 0, 1}};
+    EXPECT_EQ(BakeNavMesh(geometry, {}).error, "the geometry has a point that is not a finite number");
+    NavMeshBakeSettings settings;
+    settings.agentHeight = std::numeric_limits<float>::infinity();
+    geometry.walkable.resize(3);
+    EXPECT_EQ(BakeNavMesh(geometry, settings).error, "the settings must be finite numbers");
+}
+
 TEST_F(NavigationTest, ABakeWithoutFloorFailsAndSaysWhy) {
     SceneObject* empty = SceneObject::Create("Empty");
     auto* bare = empty->AddComponent<NavigationSurface>();
