@@ -7,6 +7,7 @@
 
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Navigation/NavigationAgent.h"
+#include "Engine/Navigation/NearestPoly.h"
 
 namespace engine {
 namespace {
@@ -85,11 +86,7 @@ int Crowd::agentCount() const {
 }
 
 dtPolyRef Crowd::Nearest(glm::vec3 point, glm::vec3& nearest) const {
-    dtPolyRef ref = 0;
-    float found[3];
-    if (dtStatusFailed(query_->findNearestPoly(&point.x, &kPlacementExtents.x, &filter_, &ref, found)) || !ref) return 0;
-    nearest = FromDetour(found);
-    return ref;
+    return FindNearestPoly(*query_, filter_, point, kPlacementExtents, nearest);
 }
 
 bool Crowd::RequestTarget(NavigationAgent& agent, glm::vec3 target) {

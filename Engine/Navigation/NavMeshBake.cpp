@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <new>
 
 namespace engine {
@@ -39,6 +40,14 @@ struct Indexed {
 
 NavMeshBakeResult Fail(std::string why) { return {nullptr, std::move(why), 0}; }
 
+// Recast turns coordinates and settings into cell counts; a value that is not finite makes them garbage.
+bool AllFinite(std::initializer_list<float> values) {
+    return std::ranges::all_of(values, [](float v) { return std::isfinite(v); });
+}
+bool AllFinite(const std::vector<glm::vec3>& points) {
+    return std::ranges::all_of(points, [](glm::vec3 p) { return AllFinite({p.x, p.y, p.z}); });
+}
+
 }  // namespace
 
 void NavMeshDeleter::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
@@ -54,6 +63,10 @@ NavMeshQueryPtr MakeNavMeshQuery(const dtNavMesh& mesh, int maxNodes) {
 NavMeshBakeResult BakeNavMesh(const NavMeshGeometry& geometry, const NavMeshBakeSettings& s) {
     if (geometry.walkable.empty()) return Fail("no walkable geometry");
     if (!(s.cellSize > 0.f) || !(s.cellHeight > 0.f)) return Fail("cell sizes must be above 0");
+    if (!AllFinite({s.cellSize, s.cellHeight, s.agentHeight, s.agentClimb, s.agentSlope, s.erosionRadius, s.minRegionArea}))
+        return Fail("the settings must be finite numbers");
+    if (!AllFinite(geometry.walkable) || !AllFinite(geometry.blocking))
+        return Fail("the geometry has a point that is not a finite number");
     const Indexed walkable(geometry.walkable);
     const Indexed blocking(geometry.blocking);
 

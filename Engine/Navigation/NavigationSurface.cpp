@@ -9,6 +9,7 @@
 #include "Engine/Navigation/Crowd.h"
 #include "Engine/Navigation/NavigationAgent.h"
 #include "Engine/Navigation/NavigationSystem.h"
+#include "Engine/Navigation/NearestPoly.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/ColliderGeometry.h"
 
@@ -65,13 +66,11 @@ bool NavigationSurface::BuildNavMesh() {
 
 bool NavigationSurface::SamplePosition(glm::vec3 source, float maxDistance, glm::vec3& result) const {
     if (!query_ || !(maxDistance >= 0.f)) return false;
-    const glm::vec3 extents(maxDistance);
     const dtQueryFilter filter;
-    dtPolyRef ref = 0;
-    float nearest[3];
-    if (dtStatusFailed(query_->findNearestPoly(&source.x, &extents.x, &filter, &ref, nearest)) || !ref) return false;
-    if (glm::length(FromDetour(nearest) - source) > maxDistance) return false;
-    result = FromDetour(nearest);
+    glm::vec3 nearest;
+    if (!FindNearestPoly(*query_, filter, source, glm::vec3(maxDistance), nearest)) return false;
+    if (glm::length(nearest - source) > maxDistance) return false;
+    result = nearest;
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include <BulletCollision/CollisionShapes/btShapeHull.h>
 #include <LinearMath/btConvexHullComputer.h>
 
+#include <cmath>
+
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Physics/PhysicsWorld.h"
 
@@ -10,6 +12,8 @@ namespace engine {
 namespace {
 
 using Polygon = std::vector<glm::vec3>;
+
+bool IsFinite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
 
 // Faces of a polyhedral shape (box, convex hull), exact.
 std::vector<Polygon> PolyhedronFaces(const btPolyhedralConvexShape& shape) {
@@ -54,6 +58,10 @@ void AppendColliderTriangles(const Collider& collider, std::vector<glm::vec3>& t
         unwoken = PhysicsWorld::MakeShapeNow(collider);
         shape = unwoken.get();
     }
+    // Bullet's hull code turns coordinates into integers: a size that is not a number has no hull.
+    btVector3 low, high;
+    shape->getAabb(btTransform::getIdentity(), low, high);
+    if (!IsFinite(low) || !IsFinite(high)) return;
     std::vector<Polygon> faces;
     if (const auto* polyhedron = dynamic_cast<const btPolyhedralConvexShape*>(shape)) faces = PolyhedronFaces(*polyhedron);
     else if (const auto* convex = dynamic_cast<const btConvexShape*>(shape)) faces = SampledFaces(*convex);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,35 @@ TEST_F(NavigationTest, TheBakedSurfaceCoversTheFloorButNotTheWall) {
     EXPECT_NEAR(hit.distance, 0.5f, 0.06f);
     EXPECT_FALSE(Navigation::SamplePosition({-2, 3, 2}, hit, 1.f));
     EXPECT_FALSE(hit.hit);
+}
+
+TEST_F(NavigationTest, SamplingTakesAnyDistanceAndRefusesPointsThatAreNotNumbers) {
+    ASSERT_TRUE(surface->BuildNavMesh());
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    glm::vec3 point;
+    // A huge search box must not walk the whole tile grid it covers.
+    for (float reach : {1e9f, kInf}) {
+        ASSERT_TRUE(surface->SamplePosition({-2, 0.5f, 2}, reach, point)) << reach;
+        EXPECT_NEAR(point.x, -2.f, 0.01f);
+        EXPECT_TRUE(surface->SamplePosition({1e8f, 0, 0}, reach, point)) << reach;
+    }
+    EXPECT_FALSE(surface->SamplePosition({kNaN, 0, 0}, 1.f, point));
+    EXPECT_FALSE(surface->SamplePosition({kInf, 0, 0}, kInf, point));
+    EXPECT_FALSE(surface->SamplePosition({-2, 0, 2}, kNaN, point));
+
+    NavigationAgent* agent = Agent({-2, 0, 2});
+    EXPECT_FALSE(agent->SetDestination({kNaN, 0, 0}));
+}
+
+TEST_F(NavigationTest, ABakeOfGeometryThatIsNotANumberFailsAndSaysWhy) {
+    NavMeshGeometry geometry;
+    geometry.walkable = {{0, 0, 0}, {1, 0, 1}, {1, 0, 0}, {0, 0, 0}, {0, std::numeric_limits<float>::quiet_NaN(), 1}, {1, 0, 1}};
+    EXPECT_EQ(BakeNavMesh(geometry, {}).error, "the geometry has a point that is not a finite number");
+    NavMeshBakeSettings settings;
+    settings.agentHeight = std::numeric_limits<float>::infinity();
+    geometry.walkable.resize(3);
+    EXPECT_EQ(BakeNavMesh(geometry, settings).error, "the settings must be finite numbers");
 }
 
 TEST_F(NavigationTest, ABakeWithoutFloorFailsAndSaysWhy) {

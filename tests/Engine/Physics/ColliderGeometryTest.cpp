@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,17 @@ TEST_F(ColliderGeometry, AColliderWhoseObjectHasNotWokenStillGivesItsSurface) {
         top = std::max(top, p.y);
     }
     EXPECT_NEAR(top, 1.f, 1e-4f);
+}
+
+TEST_F(ColliderGeometry, AShapeWhoseSizeIsNotFiniteAddsNothing) {
+    engine::SceneObject* box = engine::SceneObject::Create("Box");
+    auto* collider = box->AddComponent<engine::BoxCollider>();
+    std::vector<glm::vec3> triangles;
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        collider->SetSize({1.f, bad, 1.f});
+        engine::AppendColliderTriangles(*collider, triangles);
+        EXPECT_TRUE(triangles.empty()) << bad;
+    }
 }
 
 }  // namespace
