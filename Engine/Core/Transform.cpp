@@ -67,7 +67,6 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const glm::vec3 worldPosition = position();
     const glm::quat worldRotation = rotation();
     const glm::vec3 worldScale = lossyScale();
-    const bool wasActive = owner_.activeInHierarchy();
     Scene* scene = owner_.scene();
     if (!scene) scene = &SceneManager::ActiveScene();
     std::unique_ptr<SceneObject> self = owner_.DetachFromParent();
@@ -78,9 +77,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetRotation(worldRotation);
         localScale_ = newParent ? SafeDivide(worldScale, newParent->lossyScale()) : worldScale;
     }
-    const bool isActive = owner_.activeInHierarchy();
-    if (!wasActive && isActive) detail::Lifecycle::Wake(owner_);
-    if (wasActive && !isActive) detail::Lifecycle::Sleep(owner_);
+    // Both are no-ops for a subtree already in line with its place. Comparing the activity before and
+    // after would miss a move made from a hook while that subtree is being woken or put to sleep.
+    if (owner_.activeInHierarchy())
+        detail::Lifecycle::Wake(owner_);
+    else
+        detail::Lifecycle::Sleep(owner_);
 }
 
 int Transform::GetSiblingIndex() const {
