@@ -62,7 +62,9 @@ Transform* Transform::Find(std::string_view path) const {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SceneObject* parentObject = newParent ? &newParent->owner_ : nullptr;
-    if (parentObject == owner_.parent() && (parentObject || owner_.scene_)) return;
+    // Nothing here owns a detached root: whoever holds it hands it over.
+    if (!owner_.parent() && !owner_.scene_) throw std::logic_error("A detached object joins a tree through SceneObject::Adopt");
+    if (parentObject == owner_.parent()) return;
     if (newParent && newParent->IsChildOf(*this)) throw std::invalid_argument("Cannot parent a transform under its own child");
     const glm::vec3 worldPosition = position();
     const glm::quat worldRotation = rotation();
