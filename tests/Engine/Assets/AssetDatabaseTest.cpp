@@ -240,3 +240,12 @@ TEST_F(Assets, SceneFileLoadsByNameAndResourcesLoadByName) {
     EXPECT_EQ(Resources::Load<demo::Settings>("Missing"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Assets/Resources/Missing.json"));
 }
+
+TEST_F(Assets, BrokenSceneFileIsReportedAsBrokenNotAsMissing) {
+    files.Write("Scenes/Broken", R"({"objects": [{"name": 5}]})");
+    LogCapture log;
+    SceneManager::LoadScene("Broken");
+    Step();
+    EXPECT_TRUE(log.Contains(LogLevel::Exception, "Assets/Scenes/Broken.json: name: expected a text"));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "couldn't be loaded"));
+}
