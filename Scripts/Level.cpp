@@ -145,11 +145,13 @@ engine::Routine Level::TechUp(Quarn::Events::TechUp record) {
         co_return;
     }
     // A snapshot of handles: replacements registering meanwhile, a second tech-up and units destroyed
-    // during the waits can neither extend the walk nor be touched once freed.
+    // during the waits can neither extend the walk nor be touched once freed. A unit that another
+    // tech-up has just replaced lives on until the frame ends; it is not replaced twice.
     const std::vector<engine::Ref<Unit>> listed = humanUnits;
     for (const engine::Ref<Unit>& handle : listed) {
         Unit* unit = handle.Get();
-        if (!unit || unit->OwnedBy() != record.PlayerId || unit->Id() != record.PreviousUnitId) continue;
+        if (!unit || unit->gameObject().IsPendingDestroy()) continue;
+        if (unit->OwnedBy() != record.PlayerId || unit->Id() != record.PreviousUnitId) continue;
         unit->TechUp(record.NewUnitFab);
         co_yield engine::WaitSeconds{0.1f};
     }

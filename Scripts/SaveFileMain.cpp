@@ -4,6 +4,7 @@
 
 using Quarn::Base::Runtime::Currency;
 using Quarn::Base::Runtime::CurrencyAmount;
+using Quarn::Base::Runtime::Math::SaturatingAdd;
 using Quarn::Base::Runtime::Math::SaturatingToInt;
 
 namespace {
@@ -25,7 +26,7 @@ CurrencyAmount SaveFileMain::GetCurrencyHolding(const Currency* currency) const 
 
 void SaveFileMain::AddToCurrency(const CurrencyAmount& amount) {
     int& balance = Data.resources[KeyOf(amount.Currency)];
-    balance = SaturatingToInt(static_cast<double>(balance) + amount.Amount);
+    balance = SaturatingAdd(balance, amount.Amount);
 }
 
 bool SaveFileMain::TryWithdraw(const CurrencyAmount& amount) {

@@ -129,9 +129,11 @@ void ParticleSystem::Simulate(float dt) {
         time_ += dt;
         if (emitting) {
             emissionDebt_ += std::max(emissionRate_, 0.f) * dt;
-            const int due = static_cast<int>(emissionDebt_);
-            emissionDebt_ -= static_cast<float>(due);
-            Emit(due);
+            const float due = std::floor(emissionDebt_);
+            emissionDebt_ -= due;
+            // No more than there is room for: a huge rate would not fit an int.
+            const int room = maxParticles_ - particleCount();
+            Emit(due < static_cast<float>(room) ? static_cast<int>(due) : room);
         }
         if (looping_ && duration_ > 0.f) time_ = std::fmod(time_, duration_);
         if (!isEmitting() && particles_.empty()) playing_ = false;

@@ -8,6 +8,9 @@ const SpriteFrame* SpriteSheet::Find(const std::string& name) const {
 }
 
 void SpriteSheet::Loaded() {
+    // Sprite sizes divide by it.
+    if (!(pixelsPerUnit_ > 0.f))
+        throw AssetError(path() + ": engine.SpriteSheet.pixelsPerUnit: must be greater than 0");
     for (const auto& [name, frame] : sprites_) {
         const glm::vec4 r = frame.rect;
         const bool outside = (width_ > 0 && r.x + r.z > width_) || (height_ > 0 && r.y + r.w > height_);

@@ -44,7 +44,7 @@ public:
     }
 
 protected:
-    // Rejects frames with negative sizes or outside the image.
+    // Rejects a pixels per unit that is not positive and frames with negative sizes or outside the image.
     void Loaded() override;
 
 private:

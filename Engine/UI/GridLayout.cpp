@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "Engine/Core/SceneObject.h"
@@ -31,13 +32,17 @@ int GridLayout::ColumnCount(int cells) const {
     const int count = std::max(1, constraintCount_);
     switch (constraint_) {
         case GridConstraint::FixedColumnCount: return count;
-        case GridConstraint::FixedRowCount: return std::max(1, (cells + count - 1) / count);
+        case GridConstraint::FixedRowCount: return std::max(1, cells / count + (cells % count != 0));
         case GridConstraint::Flexible: break;
     }
     const RectTransform* own = GetComponent<RectTransform>();
     const float width = (own ? own->size().x : 0.f) - padding_.x - padding_.y;
     const float step = cellSize_.x + spacing_.x;
-    return step > 0.f ? std::max(1, static_cast<int>(std::floor((width + spacing_.x) / step))) : 1;
+    if (!(step > 0.f)) return 1;
+    // Cells far smaller than the width would make more columns than an int holds.
+    const float fit = std::floor((width + spacing_.x) / step);
+    constexpr float kMostColumns = static_cast<float>(std::numeric_limits<int>::max());
+    return fit < kMostColumns ? std::max(1, static_cast<int>(fit)) : std::numeric_limits<int>::max();
 }
 
 void GridLayout::Layout() {

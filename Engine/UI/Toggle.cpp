@@ -10,7 +10,7 @@ namespace engine {
 void Toggle::Created() {
     if (ToggleGroup* g = group_.Get()) {
         g->Register(*this);
-        if (isOn_) g->TurnOthersOff(*this, false);
+        if (isOn_) g->TurnOthersOff(this, false);
     }
     ShowGraphic();
 }
@@ -28,7 +28,7 @@ void Toggle::Set(bool on, bool notify) {
     if (!on && g && !g->MaySwitchOff(*this)) return;
     isOn_ = on;
     ShowGraphic();
-    if (on && g) g->TurnOthersOff(*this, notify);
+    if (on && g) g->TurnOthersOff(this, notify);
     if (notify) onValueChanged_.Invoke(isOn_);
 }
 
@@ -47,7 +47,7 @@ void Toggle::SetGroup(ToggleGroup* group) {
     group_ = group;
     if (!group) return;
     group->Register(*this);
-    if (isOn_) group->TurnOthersOff(*this, true);
+    if (isOn_) group->TurnOthersOff(this, true);
 }
 
 bool Toggle::AcceptsClick() const {
@@ -70,8 +70,7 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
 
 void ToggleGroup::SetAllTogglesOff() {
     forcingOff_ = true;
-    const std::vector<Toggle*> toggles = toggles_;
-    for (Toggle* t : toggles) t->Set(false, true);
+    TurnOthersOff(nullptr, true);
     forcingOff_ = false;
 }
 
@@ -79,7 +78,7 @@ void ToggleGroup::Started() {
     if (allowSwitchOff_ || toggles_.empty()) return;
     const std::vector<Toggle*> on = ActiveToggles();
     if (on.empty()) toggles_.front()->SetIsOn(true);
-    else TurnOthersOff(*on.front(), true);
+    else TurnOthersOff(on.front(), true);
 }
 
 void ToggleGroup::Register(Toggle& toggle) {
@@ -88,10 +87,11 @@ void ToggleGroup::Register(Toggle& toggle) {
 
 void ToggleGroup::Unregister(Toggle& toggle) { std::erase(toggles_, &toggle); }
 
-void ToggleGroup::TurnOthersOff(const Toggle& on, bool notify) {
+void ToggleGroup::TurnOthersOff(const Toggle* on, bool notify) {
+    // A report may destroy a toggle or move it to another group: skip those that left.
     const std::vector<Toggle*> toggles = toggles_;
     for (Toggle* t : toggles)
-        if (t != &on) t->Set(false, notify);
+        if (t != on && std::find(toggles_.begin(), toggles_.end(), t) != toggles_.end()) t->Set(false, notify);
 }
 
 bool ToggleGroup::MaySwitchOff(const Toggle& toggle) const {

@@ -79,8 +79,8 @@ private:
     friend class Toggle;
     void Register(Toggle& toggle);
     void Unregister(Toggle& toggle);
-    // Turns the other toggles off; `on` has just turned on.
-    void TurnOthersOff(const Toggle& on, bool notify);
+    // Turns the toggles other than `on` (which has just turned on; nullptr: none) off.
+    void TurnOthersOff(const Toggle* on, bool notify);
     bool MaySwitchOff(const Toggle& toggle) const;
 
     bool allowSwitchOff_ = false;

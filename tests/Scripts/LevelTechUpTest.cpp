@@ -122,6 +122,16 @@ TEST_F(LevelTechUp, OverlappingTechUpsAndDestroyedUnitsEndWithoutTouchingFreedUn
     EXPECT_EQ(UnitsWithId("sword").size(), 2u);
 }
 
+TEST_F(LevelTechUp, TwoTechUpsInOneFrameReplaceAUnitOnce) {
+    Place("sword", PlayerId::Human);
+    RaiseTechUp("sword", "sword_up");
+    RaiseTechUp("sword", "sword_up");
+    EXPECT_TRUE(RunUntil([&] { return completions.count == 2; }, 3.f));
+    RunFor(0.5f);
+    EXPECT_TRUE(UnitsWithId("sword").empty());
+    EXPECT_EQ(UnitsWithId("sword_up").size(), 1u) << "a unit on its way out is not replaced again";
+}
+
 TEST_F(LevelTechUp, ATechUpWithoutATemplateReplacesNothingAndStillCompletes) {
     engine::Ref<Unit> sword = Place("sword", PlayerId::Human);
     engine::LogCapture log;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <random>
 
+#include "Base/Runtime/Extensions/ScaleToRange.h"
+
 namespace Quarn::Base::Runtime::Extensions {
 
 class RandomGenerator {
@@ -15,9 +17,7 @@ public:
     // An integer uniform in [min, max); min when the range is empty.
     int Next(int min, int max) {
         if (max <= min) return min;
-        const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
-        const std::uint64_t offset = (static_cast<std::uint64_t>(engine()) * span) >> 32;
-        return static_cast<int>(min + static_cast<std::int64_t>(offset));
+        return ScaleToRange(static_cast<std::uint32_t>(engine()), min, max);
     }
     // A double uniform in [0, 1), with 53 random bits.
     double NextDouble() {

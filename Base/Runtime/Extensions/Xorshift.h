@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "Base/Runtime/Extensions/ScaleToRange.h"
+
 namespace Quarn::Base::Runtime::Extensions {
 
 struct Xorshift {
@@ -17,12 +19,9 @@ struct Xorshift {
         return raw;
     }
 
-    // An index in [min, max): min + floor(s * (max - min) / 2^32) of the state before the step.
-    int NextInRange(int min, int max) {
-        const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
-        const std::uint64_t offset = (static_cast<std::uint64_t>(Next()) * span) >> 32;
-        return static_cast<int>(min + static_cast<std::int64_t>(offset));
-    }
+    // An index in [min, max): min + floor(s * (max - min) / 2^32) of the state before the step; an
+    // empty range still steps and gives min.
+    int NextInRange(int min, int max) { return ScaleToRange(Next(), min, max); }
 };
 
 }  // namespace Quarn::Base::Runtime::Extensions

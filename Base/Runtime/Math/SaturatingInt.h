@@ -14,6 +14,10 @@ inline std::int32_t SaturatingToInt(double value) {
     return static_cast<std::int32_t>(value);
 }
 
+inline std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
+    return SaturatingToInt(static_cast<double>(a) + b);
+}
+
 inline std::int32_t SaturatingMultiply(std::int32_t a, std::int32_t b) {
     return SaturatingToInt(static_cast<double>(static_cast<std::int64_t>(a) * b));
 }

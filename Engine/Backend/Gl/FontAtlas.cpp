@@ -20,12 +20,30 @@ std::vector<unsigned char> ReadFile(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// stb_truetype trusts the file it reads: check first that the font's table directory and the
+// tables it lists lie inside it, so that a truncated or foreign file is an error, not a wild read.
+bool TablesInside(const std::vector<unsigned char>& ttf, int offset) {
+    const auto u16 = [&](std::size_t at) { return std::size_t{ttf[at]} << 8 | ttf[at + 1]; };
+    const auto u32 = [&](std::size_t at) { return u16(at) << 16 | u16(at + 2); };
+    constexpr std::size_t kDirectory = 12, kRecord = 16;
+    if (offset < 0 || ttf.size() < static_cast<std::size_t>(offset) + kDirectory) return false;
+    const std::size_t start = static_cast<std::size_t>(offset), tables = u16(start + 4);
+    if (ttf.size() < start + kDirectory + kRecord * tables) return false;
+    for (std::size_t i = 0; i < tables; ++i) {
+        const std::size_t record = start + kDirectory + kRecord * i;
+        if (u32(record + 8) + u32(record + 12) > ttf.size()) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 FontAtlas::FontAtlas(const std::filesystem::path& file, float bakedSize) : bakedSize_(bakedSize), glyphs_(256) {
     const std::vector<unsigned char> ttf = ReadFile(file);
+    // Finding the first font of a collection reads the first 16 bytes.
+    const int offset = ttf.size() < 16 ? -1 : stbtt_GetFontOffsetForIndex(ttf.data(), 0);
     stbtt_fontinfo info;
-    if (!stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)))
+    if (!TablesInside(ttf, offset) || !stbtt_InitFont(&info, ttf.data(), offset))
         throw BackendError(file.string() + ": not a TrueType font");
     int ascent = 0, descent = 0, lineGap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);

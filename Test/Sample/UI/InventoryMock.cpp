@@ -10,4 +10,11 @@ void InventoryMock::Started() {
     if (resourceCollection) resourceCollection->CreateResourceContainers(std::move(all));
 }
 
+void InventoryMock::Destroyed() {
+    Quarn::Base::Runtime::UI::ResourceCollection* collection = resourceCollection.Get();
+    if (!collection) return;
+    engine::StopAllRoutines(collection);
+    collection->Clear();
+}
+
 }  // namespace Quarn::Base::Test::Samples::UI

@@ -21,6 +21,8 @@ public:
 
 protected:
     void Started() override;
+    // The grid's cells may point into this inventory's amounts: the filling stops and the cells go.
+    void Destroyed() override;
 
 private:
     std::vector<const ResourceSample*> resources;

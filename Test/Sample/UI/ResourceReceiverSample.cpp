@@ -1,12 +1,17 @@
 #include "Test/Sample/UI/ResourceReceiverSample.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
+#include "Base/Runtime/Math/SaturatingInt.h"
 #include "Engine/Core/SceneObject.h"
 
 namespace Quarn::Base::Test::Samples::UI {
 namespace {
+using Quarn::Base::Runtime::Math::SaturatingAdd;
+using Quarn::Base::Runtime::Math::SaturatingToInt;
+
 [[noreturn]] void NotImplemented(const char* member) {
     throw std::logic_error(std::string("ResourceReceiverSample.") + member + " is not implemented");
 }
@@ -22,16 +27,18 @@ glm::vec3 ResourceReceiverSample::GetTargetPosition() const {
 }
 
 void ResourceReceiverSample::OnStart(const Quarn::Base::Runtime::UI::IResource& resource, int incomingCount) {
-    currentIncomingCount += incomingCount;
-    currentIncomingValue += resource.GetResourceConfig().Amount;
+    currentIncomingCount = SaturatingAdd(currentIncomingCount, incomingCount);
+    currentIncomingValue = SaturatingAdd(currentIncomingValue, resource.GetResourceConfig().Amount);
 }
 
 void ResourceReceiverSample::OnReceive() {
-    const int share = currentIncomingCount == 0 ? 0 : currentIncomingValue / currentIncomingCount;
-    currentBalance.Amount += share;
+    // Saturating: large payments, and receipts beyond those announced, never overflow.
+    const std::int64_t quotient = currentIncomingCount == 0 ? 0 : std::int64_t{currentIncomingValue} / currentIncomingCount;
+    const int share = SaturatingToInt(static_cast<double>(quotient));
+    currentBalance.Amount = SaturatingAdd(currentBalance.Amount, share);
     ShowBalance();
-    currentIncomingValue -= share;
-    currentIncomingCount -= 1;
+    currentIncomingValue = SaturatingToInt(static_cast<double>(currentIncomingValue) - share);
+    currentIncomingCount = SaturatingAdd(currentIncomingCount, -1);
 }
 
 void ResourceReceiverSample::ShowBalance() {

@@ -53,6 +53,14 @@ TEST_F(Particles, EmitAtTheirRateUpToTheMaximum) {
     EXPECT_TRUE(s->isPlaying());
 }
 
+TEST_F(Particles, AHugeRateFillsTheMaximumAtOnce) {
+    auto* s = SceneObject::Create("smoke")->AddComponent<ParticleSystem>();
+    s->SetMaxParticles(50);
+    s->SetEmissionRate(1e30f);
+    Step();
+    EXPECT_EQ(s->particleCount(), 50);
+}
+
 TEST_F(Particles, AStoppedSystemKeepsItsLiveParticlesUntilTheyDie) {
     auto* s = SceneObject::Create("smoke")->AddComponent<ParticleSystem>();
     s->Stop();

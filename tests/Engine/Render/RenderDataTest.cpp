@@ -112,14 +112,26 @@ TEST_F(RenderData, BadRenderDataNamesTheFileAndField) {
     }
 }
 
-TEST_F(RenderData, ASpriteSheetWithAFrameOutsideItsImageIsRejected) {
-    assets.Write("Sprites/Bad", R"({"type": "engine.SpriteSheet", "width": 64, "height": 64,
-        "sprites": {"big": {"rect": [32, 0, 64, 64]}}})");
-    try {
-        AssetDatabase::Load<SpriteSheet>("Sprites/Bad");
-        FAIL();
-    } catch (const AssetError& e) {
-        EXPECT_NE(std::string(e.what()).find("Sprites/Bad: engine.SpriteSheet.sprites[big].rect"), std::string::npos)
-            << e.what();
+TEST_F(RenderData, ASpriteSheetThatCannotBeDrawnIsRejected) {
+    struct Case {
+        const char* fields;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"("sprites": {"big": {"rect": [32, 0, 64, 64]}})", "Sprites/Bad: engine.SpriteSheet.sprites[big].rect"},
+        {R"("pixelsPerUnit": 0, "sprites": {})", "Sprites/Bad: engine.SpriteSheet.pixelsPerUnit"},
+        {R"("pixelsPerUnit": -100, "sprites": {})", "Sprites/Bad: engine.SpriteSheet.pixelsPerUnit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        assets.Write("Sprites/Bad", std::string(R"({"type": "engine.SpriteSheet", "width": 64, "height": 64, )") +
+                                        c.fields + "}");
+        try {
+            AssetDatabase::Load<SpriteSheet>("Sprites/Bad");
+            ADD_FAILURE() << "loaded";
+        } catch (const AssetError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        }
+        AssetDatabase::Unload();
     }
 }

@@ -18,6 +18,13 @@ public:
     void Report(bool on) { reports.push_back(gameObject().name() + (on ? " on" : " off")); }
 };
 
+// Destroys an object at once from inside a report, as a scene change would.
+class Destroyer final : public Component {
+public:
+    void DestroyNow(bool) { DestroyImmediate(doomed); }
+    SceneObject* doomed = nullptr;
+};
+
 class Toggles : public ui_test::UiTest {
 protected:
     void SetUp() override {
@@ -110,4 +117,17 @@ TEST_F(Toggles, AToggleDestroyedLeavesItsGroup) {
     EXPECT_EQ(group->toggles(), (std::vector<Toggle*>{b}));
     b->SetIsOn(true);
     EXPECT_EQ(reports, (std::vector<std::string>{"b on"}));
+}
+
+TEST_F(Toggles, AToggleDestroyedWhileTheGroupTurnsTogglesOffIsSkipped) {
+    Toggle* a = MakeToggle("a", {-200, 0}, true);
+    Toggle* b = MakeToggle("b", {0, 0});
+    Toggle* c = MakeToggle("c", {200, 0});
+    Step();
+    auto* destroyer = a->gameObject().AddComponent<Destroyer>();
+    destroyer->doomed = &c->gameObject();
+    a->onValueChanged().AddListener(Bind(destroyer, &Destroyer::DestroyNow));
+    b->SetIsOn(true);
+    EXPECT_EQ(group->toggles(), (std::vector<Toggle*>{a, b}));
+    EXPECT_EQ(reports, (std::vector<std::string>{"a off", "b on"}));
 }

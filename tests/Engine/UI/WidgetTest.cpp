@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "Engine/Assets/AssetDatabase.h"
@@ -135,4 +137,13 @@ TEST_F(Widgets, AGridLaysItsActiveChildrenOutRowByRow) {
     grid->SetConstraint(GridConstraint::FixedColumnCount, 1);
     grid->Layout();
     EXPECT_EQ(topLeft(cells[4]), glm::vec2(195, 840 - 3 * 55));
+}
+
+TEST_F(Widgets, AGridWithExtremeSizesStillCountsItsColumns) {
+    auto* grid = Element("grid", &canvas->gameObject(), {}, {330, 400})->AddComponent<GridLayout>();
+    grid->SetConstraint(GridConstraint::FixedRowCount, std::numeric_limits<int>::max());
+    EXPECT_EQ(grid->ColumnCount(5), 1);
+    grid->SetConstraint(GridConstraint::Flexible, 0);
+    grid->SetCellSize({1e-30f, 1e-30f});
+    EXPECT_EQ(grid->ColumnCount(5), std::numeric_limits<int>::max()) << "as many as fit in an int";
 }

@@ -1,4 +1,5 @@
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,15 @@ TEST_F(ListExtensionsTest, XorshiftStepsAsTheShiftTriple13_17_5AndPicksByTheHigh
         EXPECT_EQ(sequence.Next(), expected);
         expected = Xorshift32Step(expected);
     }
+}
+
+TEST_F(ListExtensionsTest, AnEmptyOrInvertedXorshiftRangeStepsAndGivesItsLowerEnd) {
+    Xorshift random{0xFFFFFFFFu};
+    EXPECT_EQ(random.NextInRange(5, 5), 5);
+    EXPECT_EQ(random.state, Xorshift32Step(0xFFFFFFFFu));
+    random.state = 0xFFFFFFFFu;
+    EXPECT_EQ(random.NextInRange(std::numeric_limits<int>::max(), std::numeric_limits<int>::min()),
+              std::numeric_limits<int>::max());
 }
 
 TEST_F(ListExtensionsTest, AZeroXorshiftStateAlwaysPicksTheFirstAndNeverShuffles) {

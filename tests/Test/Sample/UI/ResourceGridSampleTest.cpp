@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,15 @@ TEST_F(ResourceGridSampleTest, DeactivatingTheCollectionDuringTheFillingEmptiesT
     EXPECT_TRUE(Cells().empty());
 }
 
+TEST_F(ResourceGridSampleTest, DestroyingTheInventoryDuringTheFillingStopsItAndRemovesItsCells) {
+    Step(4);
+    ASSERT_EQ(Cells().size(), 1u);
+    // The gold cell would point into the inventory's own amounts.
+    engine::Destroy(inventory->GetComponent<Quarn::Base::Test::Samples::UI::InventoryMock>());
+    Step(30);
+    EXPECT_TRUE(Cells().empty());
+}
+
 TEST_F(ResourceGridSampleTest, TheSampleReceiverCreditsEachIconItsShare) {
     auto* receiver = SceneObject::Create("Receiver")->AddComponent<Quarn::Base::Test::Samples::UI::ResourceReceiverSample>();
     Step();
@@ -116,6 +126,22 @@ TEST_F(ResourceGridSampleTest, TheSampleReceiverCreditsEachIconItsShare) {
     EXPECT_EQ(receiver->CurrentBalance().Amount, 10) << "nothing announced: a share of 0";
     EXPECT_THROW(receiver->Completed(), std::logic_error);
     EXPECT_THROW(receiver->SetOnCompleteCallback({}), std::logic_error);
+}
+
+TEST_F(ResourceGridSampleTest, TheSampleReceiverSaturatesInsteadOfOverflowing) {
+    auto* receiver = SceneObject::Create("Receiver")->AddComponent<Quarn::Base::Test::Samples::UI::ResourceReceiverSample>();
+    Step();
+    const auto* gold = engine::AssetDatabase::Load<Quarn::Base::Runtime::Currency>("Gold");
+    constexpr int kMax = std::numeric_limits<int>::max();
+    receiver->OnStart(gold->CreateAmount(kMax), 1);
+    receiver->OnStart(gold->CreateAmount(kMax), 1);
+    receiver->OnReceive();
+    receiver->OnReceive();
+    EXPECT_EQ(receiver->CurrentBalance().Amount, kMax);
+    receiver->OnStart(gold->CreateAmount(std::numeric_limits<int>::min()), 1);
+    receiver->OnStart(gold->CreateAmount(std::numeric_limits<int>::min()), -2);
+    receiver->OnReceive();  // the smallest value over a count of -1
+    EXPECT_EQ(receiver->CurrentBalance().Amount, kMax);
 }
 
 }  // namespace
