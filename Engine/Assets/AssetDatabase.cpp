@@ -106,6 +106,7 @@ void MergeChildren(Json& base, const Json& over, const std::string& file) {
 
 void MergeNode(Json& base, const Json& over, const std::string& file) {
     for (auto it = over.begin(); it != over.end(); ++it) {
+        if (it.key() == "name" && !it.value().is_string()) throw AssetError(file + ": name: expected a text");
         if (it.key() == "components")
             MergeComponents(base, it.value(), file);
         else if (it.key() == "children")

@@ -25,6 +25,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -150,23 +151,19 @@ struct FieldCodec<bool> {
 template <class I>
 struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
     static void Read(const Json& j, I& out, ReadContext& c) {
-        if (j.is_number_unsigned()) {
-            const auto v = j.get<std::uint64_t>();
-            if (v > static_cast<std::uint64_t>(std::numeric_limits<I>::max())) c.Fail("integer out of range");
-            out = static_cast<I>(v);
-        } else if (j.is_number_integer()) {
-            const auto v = j.get<std::int64_t>();
-            if constexpr (std::is_unsigned_v<I>) {
-                if (v < 0) c.Fail("integer out of range");
-                if (static_cast<std::uint64_t>(v) > std::numeric_limits<I>::max()) c.Fail("integer out of range");
-            } else {
-                if (v < std::numeric_limits<I>::min() || v > std::numeric_limits<I>::max())
-                    c.Fail("integer out of range");
-            }
-            out = static_cast<I>(v);
-        } else {
+        if (j.is_number_unsigned())
+            Store(j.get<std::uint64_t>(), out, c);
+        else if (j.is_number_integer())
+            Store(j.get<std::int64_t>(), out, c);
+        else
             c.Fail("expected an integer");
-        }
+    }
+
+private:
+    template <class V>
+    static void Store(V v, I& out, ReadContext& c) {
+        if (!std::in_range<I>(v)) c.Fail("integer out of range");
+        out = static_cast<I>(v);
     }
 };
 

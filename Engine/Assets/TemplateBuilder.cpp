@@ -17,14 +17,14 @@ public:
     explicit Builder(const Json& tree) : context_(tree.value("$file", std::string("template"))) {}
 
     std::unique_ptr<SceneObject> Run(const Json& tree) {
-        std::unique_ptr<SceneObject> root = BuildNode(tree, "", nullptr);
+        std::unique_ptr<SceneObject> root = BuildNode(tree, "");
         context_.SetObjectPath("");
         context_.RunDeferred();
         return root;
     }
 
 private:
-    std::unique_ptr<SceneObject> BuildNode(const Json& node, const std::string& parentPath, SceneObject* parent) {
+    std::unique_ptr<SceneObject> BuildNode(const Json& node, const std::string& parentPath) {
         const std::string name = node.value("name", std::string("GameObject"));
         const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         context_.SetObjectPath(path);
@@ -53,10 +53,9 @@ private:
             }
         }
         if (node.contains("children")) {
-            for (const Json& child : node["children"]) SceneObject::Adopt(BuildNode(child, path, raw), raw);
+            for (const Json& child : node["children"]) SceneObject::Adopt(BuildNode(child, path), raw);
         }
         context_.instanceRoot = savedRoot ? savedRoot : raw;
-        (void)parent;
         return object;
     }
 

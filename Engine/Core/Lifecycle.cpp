@@ -20,18 +20,44 @@ Lists& L() {
     return lists;
 }
 
+bool IsBeingDestroyed(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->parent())
+        if (o->IsBeingDestroyed()) return true;
+    return false;
+}
 }  // namespace
+
+void Lifecycle::Unlist(Component& c) {
+    Lists& l = L();
+    if (c.liveSlot_ < 0) return;
+    l.live[static_cast<std::size_t>(c.liveSlot_)] = nullptr;
+    ++l.holes;
+    c.liveSlot_ = -1;
+}
+
+// Hooks may destroy or move children while we walk: visit the children `root` had on entry that
+// are still its children (one that moved away was brought in line with its new place by SetParent).
+template <class Visit>
+void Lifecycle::ForEachChild(SceneObject& root, Visit visit) {
+    std::vector<Ref<SceneObject>> children(root.children_.size());
+    for (std::size_t i = 0; i < children.size(); ++i) children[i] = root.children_[i].get();
+    for (const Ref<SceneObject>& ref : children)
+        if (SceneObject* child = ref.Get(); child && child->parent_ == &root) visit(*child);
+}
 
 void Lifecycle::CallDestroyed(SceneObject& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         if (c.created_) Guarded([&] { c.Destroyed(); });
     }
-    for (std::size_t i = 0; i < object.children_.size(); ++i) CallDestroyed(*object.children_[i]);
+    ForEachChild(object, CallDestroyed);
 }
 
 void Lifecycle::MarkTreeDestroyed(SceneObject& object) {
-    for (const auto& c : object.components_) MarkDestroyed(*c);
+    for (const auto& c : object.components_) {
+        MarkDestroyed(*c);
+        Unlist(*c);  // a hook may have woken it again after it was put to sleep
+    }
     for (const auto& child : object.children_) MarkTreeDestroyed(*child);
     MarkDestroyed(object);
 }
@@ -45,18 +71,17 @@ void Lifecycle::WakeComponent(Component& c) {
 }
 
 void Lifecycle::Wake(SceneObject& root) {
-    if (!root.activeInHierarchy()) return;
-    for (std::size_t i = 0; i < root.components_.size(); ++i) {
-        if (!root.activeInHierarchy()) return;
+    const Ref<SceneObject> self(&root);
+    for (std::size_t i = 0; self && root.activeInHierarchy() && i < root.components_.size(); ++i)
         WakeComponent(*root.components_[i]);
-    }
-    for (std::size_t i = 0; i < root.children_.size(); ++i) Wake(*root.children_[i]);
+    if (self && root.activeInHierarchy()) ForEachChild(root, Wake);
 }
 
 void Lifecycle::Sleep(SceneObject& root) {
-    for (std::size_t i = 0; i < root.components_.size(); ++i)
+    const Ref<SceneObject> self(&root);
+    for (std::size_t i = 0; self && i < root.components_.size(); ++i)
         if (root.components_[i]->live_) MakeDead(*root.components_[i]);
-    for (std::size_t i = 0; i < root.children_.size(); ++i) Sleep(*root.children_[i]);
+    if (self) ForEachChild(root, Sleep);
 }
 
 void Lifecycle::MakeLive(Component& c) {
@@ -69,17 +94,14 @@ void Lifecycle::MakeLive(Component& c) {
 }
 
 void Lifecycle::MakeDead(Component& c) {
-    Lists& l = L();
     c.live_ = false;
-    if (c.liveSlot_ >= 0) {
-        l.live[static_cast<std::size_t>(c.liveSlot_)] = nullptr;
-        ++l.holes;
-        c.liveSlot_ = -1;
-    }
+    Unlist(c);
     Guarded([&] { c.Disabled(); });
 }
 
 void Lifecycle::DestroyNow(SceneObject& object) {
+    if (IsBeingDestroyed(object)) return;  // called again from a hook: the first call frees it
+    object.beingDestroyed_ = true;
     Sleep(object);
     CallDestroyed(object);
     MarkTreeDestroyed(object);
@@ -88,8 +110,10 @@ void Lifecycle::DestroyNow(SceneObject& object) {
 }
 
 void Lifecycle::DestroyNow(Component& component) {
+    const Ref<Component> self(&component);  // its hooks may destroy its object
     if (component.live_) MakeDead(component);
-    if (component.created_) Guarded([&] { component.Destroyed(); });
+    if (self && component.created_) Guarded([&] { component.Destroyed(); });
+    if (!self) return;
     MarkDestroyed(component);
     auto& list = component.owner_->components_;
     std::erase_if(list, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });

@@ -26,10 +26,15 @@ struct Lifecycle {
     static void Sleep(SceneObject& root);
     static void MakeLive(Component& c);
     static void MakeDead(Component& c);
+    // Takes it off the list of live components, without a hook.
+    static void Unlist(Component& c);
     static void WakeComponent(Component& c);
     // Disabled, Destroyed, then frees the tree.
     static void DestroyNow(SceneObject& object);
     static void DestroyNow(Component& component);
+
+    template <class Visit>
+    static void ForEachChild(SceneObject& root, Visit visit);
 
     static void RunStarts();
     static void CallDestroyed(SceneObject& object);

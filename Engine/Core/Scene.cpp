@@ -86,14 +86,14 @@ void SceneManager::ProcessLoads() {
         if (first) RunInitializers(LoadStage::BeforeSceneLoad);
         DestroyRoots(*s.active);
         s.active = std::make_unique<Scene>(load.name);
-        bool built = false;
-        if (auto it = s.registered.find(load.name); it != s.registered.end()) {
+        bool known = true;  // a known scene that fails while building has logged why
+        if (auto it = s.registered.find(load.name); it != s.registered.end())
             detail::Guarded(it->second);
-            built = true;
-        } else if (s.builder) {
-            detail::Guarded([&] { built = s.builder(load.name); });
-        }
-        if (!built) Log::Error("Scene '" + load.name + "' couldn't be loaded: it is not registered or has no file");
+        else if (s.builder)
+            detail::Guarded([&] { known = s.builder(load.name); });
+        else
+            known = false;
+        if (!known) Log::Error("Scene '" + load.name + "' couldn't be loaded: it is not registered or has no file");
         s.firstLoadDone = true;
         if (first) RunInitializers(LoadStage::AfterSceneLoad);
         if (load.operation) SceneAccess::SetProgress(*load.operation, 1.f, true);

@@ -48,6 +48,8 @@ public:
     // Moves the object's root to the scene that survives scene loads.
     void MarkSurvivesSceneLoads();
     bool IsPendingDestroy() const { return pendingDestroy_; }
+    // Inside DestroyImmediate or the end-of-frame destruction, while its hooks run.
+    bool IsBeingDestroyed() const { return beingDestroyed_; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -124,6 +126,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool pendingDestroy_ = false;
+    bool beingDestroyed_ = false;
 };
 
 // Destruction is deferred to the end of the frame; Disabled runs before Destroyed.

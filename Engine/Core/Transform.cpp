@@ -62,12 +62,13 @@ Transform* Transform::Find(std::string_view path) const {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SceneObject* parentObject = newParent ? &newParent->owner_ : nullptr;
-    if (parentObject == owner_.parent() && (parentObject || owner_.scene_)) return;
+    // Nothing here owns a detached root: whoever holds it hands it over.
+    if (!owner_.parent() && !owner_.scene_) throw std::logic_error("A detached object joins a tree through SceneObject::Adopt");
+    if (parentObject == owner_.parent()) return;
     if (newParent && newParent->IsChildOf(*this)) throw std::invalid_argument("Cannot parent a transform under its own child");
     const glm::vec3 worldPosition = position();
     const glm::quat worldRotation = rotation();
     const glm::vec3 worldScale = lossyScale();
-    const bool wasActive = owner_.activeInHierarchy();
     Scene* scene = owner_.scene();
     if (!scene) scene = &SceneManager::ActiveScene();
     std::unique_ptr<SceneObject> self = owner_.DetachFromParent();
@@ -78,9 +79,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetRotation(worldRotation);
         localScale_ = newParent ? SafeDivide(worldScale, newParent->lossyScale()) : worldScale;
     }
-    const bool isActive = owner_.activeInHierarchy();
-    if (!wasActive && isActive) detail::Lifecycle::Wake(owner_);
-    if (wasActive && !isActive) detail::Lifecycle::Sleep(owner_);
+    // Both are no-ops for a subtree already in line with its place. Comparing the activity before and
+    // after would miss a move made from a hook while that subtree is being woken or put to sleep.
+    if (owner_.activeInHierarchy())
+        detail::Lifecycle::Wake(owner_);
+    else
+        detail::Lifecycle::Sleep(owner_);
 }
 
 int Transform::GetSiblingIndex() const {

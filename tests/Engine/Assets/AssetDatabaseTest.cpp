@@ -212,11 +212,16 @@ TEST_F(Assets, BrokenTemplateFailsWholeWithoutWakingAnything) {
         "children": [{"name": "Kid", "components": [{"type": "demo.Marker", "peer": "Nobody"}]}]})");
     files.Write("Unknown", R"({"name": "Root", "children": [{"name": "Kid", "components": [{"type": "demo.Nope"}]}]})");
     files.Write("Loop", R"({"base": "Loop"})");
+    files.Write("NumberName", R"({"name": 5})");
+    files.Write("ListName", R"({"name": "Root", "children": [{"name": ["Kid"]}]})");
     EXPECT_NE(ErrorOf([] { Instantiate(AssetDatabase::LoadTemplate("Broken")); }).find("Root/Kid: demo.Marker.peer: no object at 'Nobody'"),
               std::string::npos);
     EXPECT_NE(ErrorOf([] { Instantiate(AssetDatabase::LoadTemplate("Unknown")); }).find("Assets/Unknown.json: Root/Kid: no component class is named 'demo.Nope'"),
               std::string::npos);
     EXPECT_NE(ErrorOf([] { AssetDatabase::LoadTemplate("Loop"); }).find("its own base"), std::string::npos);
+    for (const char* path : {"NumberName", "ListName"})
+        EXPECT_NE(ErrorOf([=] { AssetDatabase::LoadTemplate(path); }).find(".json: name: expected a text"), std::string::npos)
+            << path;
     EXPECT_TRUE(SceneManager::ActiveScene().rootObjects().empty());
 }
 
@@ -234,4 +239,13 @@ TEST_F(Assets, SceneFileLoadsByNameAndResourcesLoadByName) {
     LogCapture log;
     EXPECT_EQ(Resources::Load<demo::Settings>("Missing"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Assets/Resources/Missing.json"));
+}
+
+TEST_F(Assets, BrokenSceneFileIsReportedAsBrokenNotAsMissing) {
+    files.Write("Scenes/Broken", R"({"objects": [{"name": 5}]})");
+    LogCapture log;
+    SceneManager::LoadScene("Broken");
+    Step();
+    EXPECT_TRUE(log.Contains(LogLevel::Exception, "Assets/Scenes/Broken.json: name: expected a text"));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "couldn't be loaded"));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
 #include "tests/Support/EngineTest.h"
 
@@ -41,6 +42,16 @@ TEST_F(Transforms, ReparentingKeepsOrResetsTheWorldPose) {
     b->transform().SetParent(nullptr, false);
     ExpectNear(b->transform().position(), {-4.f, 1.f, 1.f});
     EXPECT_THROW(a->transform().SetParent(&a->transform()), std::invalid_argument);
+}
+
+TEST_F(Transforms, DetachedObjectCannotBeReparentedOutOfItsOwnersHands) {
+    SceneObject* parent = SceneObject::Create("parent");
+    std::unique_ptr<SceneObject> detached = SceneObject::CreateDetached("detached");
+    EXPECT_THROW(detached->transform().SetParent(&parent->transform()), std::logic_error);
+    EXPECT_THROW(detached->transform().SetParent(nullptr), std::logic_error);
+    EXPECT_EQ(parent->transform().childCount(), 0);
+    EXPECT_EQ(SceneManager::ActiveScene().rootObjects().size(), 1u);
+    EXPECT_EQ(detached->parent(), nullptr);
 }
 
 TEST_F(Transforms, SiblingOrderFindAndLookups) {
