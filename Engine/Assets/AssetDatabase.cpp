@@ -124,7 +124,7 @@ void AssetDatabase::SetRoot(std::filesystem::path root) {
 
 const std::filesystem::path& AssetDatabase::Root() { return Db().root; }
 
-Asset* AssetDatabase::LoadAsset(std::string_view path, const std::type_info& expected) {
+Asset* AssetDatabase::LoadAsset(std::string_view path) {
     Database& db = Db();
     if (auto it = db.assets.find(path); it != db.assets.end()) return it->second.get();
     const std::string file = FileOf(path);
@@ -137,7 +137,6 @@ Asset* AssetDatabase::LoadAsset(std::string_view path, const std::type_info& exp
     std::unique_ptr<Object> created = info->create();
     auto* asset = dynamic_cast<Asset*>(created.get());
     if (!asset) throw AssetError(file + ": type: '" + type + "' is not a data asset class");
-    (void)expected;
     created.release();
     asset->path_ = std::string(path);
     asset->SetName(std::filesystem::path(std::string(path)).filename().string());
@@ -213,9 +212,9 @@ void AssetDatabase::Unload() {
     db.assets.clear();
 }
 
-Asset* LoadAssetForField(const std::string& path, const std::type_info& type, ReadContext& context) {
+Asset* LoadAssetForField(const std::string& path, ReadContext& context) {
     try {
-        return AssetDatabase::LoadAsset(path, type);
+        return AssetDatabase::LoadAsset(path);
     } catch (const AssetError& e) {
         context.Fail(e.what());
     }

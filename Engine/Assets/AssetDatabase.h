@@ -16,7 +16,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 
 #include <nlohmann/json.hpp>
 
@@ -51,12 +50,12 @@ public:
     // A data asset by path ("Currencies/Gold"), loaded on first use; throws AssetError on bad data.
     template <class T>
     static T* Load(std::string_view path) {
-        Asset* asset = LoadAsset(path, typeid(T));
+        Asset* asset = LoadAsset(path);
         T* typed = dynamic_cast<T*>(asset);
         if (!typed) throw AssetError(std::string(path) + ": the asset is not of the requested class");
         return typed;
     }
-    static Asset* LoadAsset(std::string_view path, const std::type_info& expected);
+    static Asset* LoadAsset(std::string_view path);
     static const TemplateAsset& LoadTemplate(std::string_view path);
     // Builds the named scene from Scenes/<name>.json into the active scene; false when there is no file.
     static bool BuildScene(const std::string& name);

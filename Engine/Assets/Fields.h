@@ -275,7 +275,15 @@ struct FieldCodec<S, std::enable_if_t<HasFields<S> && !std::is_base_of_v<Object,
 };
 
 // Loads a data asset by path below the asset root (defined by the asset database).
-Asset* LoadAssetForField(const std::string& path, const std::type_info& type, ReadContext& context);
+Asset* LoadAssetForField(const std::string& path, ReadContext& context);
+
+// The data asset at `path` as an A; a failure naming the field when it is missing, bad or of another class.
+template <class A>
+A* LoadAssetForField(const std::string& path, ReadContext& context) {
+    A* typed = dynamic_cast<A*>(LoadAssetForField(path, context));
+    if (!typed) context.Fail("the asset '" + path + "' is not of the field's class");
+    return typed;
+}
 
 template <class A>
 struct FieldCodec<A*, std::enable_if_t<std::is_base_of_v<Asset, A>>> {
@@ -285,9 +293,7 @@ struct FieldCodec<A*, std::enable_if_t<std::is_base_of_v<Asset, A>>> {
             return;
         }
         if (!j.is_string()) c.Fail("expected the path of an asset");
-        Asset* asset = LoadAssetForField(j.get<std::string>(), typeid(A), c);
-        out = dynamic_cast<A*>(asset);
-        if (!out) c.Fail("the asset '" + j.get<std::string>() + "' is not a " + typeid(A).name());
+        out = LoadAssetForField<A>(j.get<std::string>(), c);
     }
 };
 

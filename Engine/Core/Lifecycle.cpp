@@ -141,27 +141,25 @@ void Lifecycle::CompactLive() {
     l.holes = 0;
 }
 
-void ForEachStartedLive(void (*hook)(Component&)) {
+namespace {
+// Components made live during the walk are not visited; ones that die during it are skipped.
+template <class Hook>
+void WalkLive(bool startedOnly, const Hook& hook) {
     Lists& l = L();
     ++l.walking;
     const std::size_t count = l.live.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = l.live[i];
-        if (c && c->HasStarted()) Guarded([&] { hook(*c); });
+        if (c && (!startedOnly || c->HasStarted())) Guarded([&] { hook(*c); });
     }
     --l.walking;
     Lifecycle::CompactLive();
 }
+}  // namespace
 
-void ForEachLiveComponent(const std::function<void(Component&)>& hook) {
-    Lists& l = L();
-    ++l.walking;
-    const std::size_t count = l.live.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (Component* c = l.live[i]) Guarded([&] { hook(*c); });
-    --l.walking;
-    Lifecycle::CompactLive();
-}
+void ForEachStartedLive(void (*hook)(Component&)) { WalkLive(true, hook); }
+
+void ForEachLiveComponent(const std::function<void(Component&)>& hook) { WalkLive(false, hook); }
 
 void Lifecycle::QueueDestroy(SceneObject& object) {
     if (object.pendingDestroy_) return;

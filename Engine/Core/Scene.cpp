@@ -104,11 +104,10 @@ void SceneManager::Reset() {
     Scenes& s = S();
     DestroyRoots(*s.active);
     DestroyRoots(*s.persistent);
-    auto registered = std::move(s.registered);
+    // Code-built scenes belong to whoever registered them; the asset database's builder stays.
     auto builder = std::move(s.builder);
     s = Scenes{};
     s.builder = std::move(builder);
-    (void)registered;  // code-built scenes belong to the test that registered them
 }
 
 }  // namespace engine

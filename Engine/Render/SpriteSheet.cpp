@@ -38,8 +38,7 @@ void FieldCodec<Sprite>::Read(const Json& j, Sprite& out, ReadContext& c) {
     if (hash == std::string::npos) c.Fail("expected a sprite as \"<sheet path>#<name>\", not '" + text + "'");
     const std::string sheetPath = text.substr(0, hash);
     const std::string name = text.substr(hash + 1);
-    SpriteSheet* sheet = dynamic_cast<SpriteSheet*>(LoadAssetForField(sheetPath, typeid(SpriteSheet), c));
-    if (!sheet) c.Fail("the asset '" + sheetPath + "' is not a sprite sheet");
+    SpriteSheet* sheet = LoadAssetForField<SpriteSheet>(sheetPath, c);
     out = Sprite(sheet, name);
     if (!out) c.Fail("the sprite sheet '" + sheetPath + "' has no sprite '" + name + "'");
 }
