@@ -8,9 +8,9 @@
 #include "Engine/Assets/Prefab.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Runtime.h"
-#include "Scripts/Level.h"
-#include "Scripts/Main.h"
-#include "Scripts/SaveManager.h"
+#include "Scripts/Board/Level.h"
+#include "Scripts/Flow/Main.h"
+#include "Scripts/Config/SaveManager.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // A whole amount of one currency: what travels with every payment, reward and wallet change.
 #pragma once
-#include "Base/Runtime/UI/IResource.h"
+#include "Base/Runtime/IResource.h"
 #include "Engine/Assets/Fields.h"
 
 namespace Quarn::Base::Runtime {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Core/Lifecycle.h"
+#include "Engine/Core/Guarded.h"
 #include "Engine/Core/Time.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ void AnimatorSystem::AfterTick() {
     const std::vector<Ref<Animator>> animators = animators_;
     for (const Ref<Animator>& a : animators)
         if (Animator* animator = a.Get(); animator && animator->isActiveAndEnabled())
-            detail::Guarded([&] { animator->Advance(dt); });
+            Guarded([&] { animator->Advance(dt); });
     std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
 }
 

@@ -17,7 +17,7 @@ OnLoadRegistration::OnLoadRegistration(LoadStage stage, void (*function)()) { Re
 
 void RunInitializers(LoadStage stage) {
     for (const auto& [s, function] : Registry())
-        if (s == stage) detail::Guarded(function);
+        if (s == stage) Guarded(function);
 }
 
 }  // namespace engine

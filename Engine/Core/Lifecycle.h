@@ -1,23 +1,11 @@
 // Engine-internal: runs component hooks and keeps the runtime's lists of live components.
 #pragma once
-#include <exception>
 #include <functional>
-#include <utility>
 
-#include "Engine/Core/Log.h"
+#include "Engine/Core/Guarded.h"
 #include "Engine/Core/SceneObject.h"
 
 namespace engine::detail {
-
-// Runs `call`, logging anything it throws: a failing hook never stops the frame loop.
-template <class F>
-void Guarded(F&& call) {
-    try {
-        std::forward<F>(call)();
-    } catch (...) {
-        Log::Exception(std::current_exception());
-    }
-}
 
 struct Lifecycle {
     // Created and Enabled for the active part of a subtree that has just become active.

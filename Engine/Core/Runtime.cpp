@@ -57,7 +57,7 @@ void ForEachSystem(Call call) {
     auto& systems = St().systems;
     for (std::size_t i = 0; i < systems.size(); ++i) {
         System* s = systems[i].second.get();
-        detail::Guarded([&] { call(*s); });
+        Guarded([&] { call(*s); });
     }
 }
 }  // namespace
@@ -122,7 +122,7 @@ void Runtime::Reset() {
     detail::Lifecycle::ProcessDestroyQueue();
     auto& systems = St().systems;
     while (!systems.empty()) systems.pop_back();
-    for (const auto& hook : ResetHooks()) detail::Guarded(hook);
+    for (const auto& hook : ResetHooks()) Guarded(hook);
     detail::Lifecycle::ResetLists();
     const std::string dataPath = St().app.dataPath;
     St() = State{};

@@ -88,9 +88,9 @@ void SceneManager::ProcessLoads() {
         s.active = std::make_unique<Scene>(load.name);
         bool known = true;  // a known scene that fails while building has logged why
         if (auto it = s.registered.find(load.name); it != s.registered.end())
-            detail::Guarded(it->second);
+            Guarded(it->second);
         else if (s.builder)
-            detail::Guarded([&] { known = s.builder(load.name); });
+            Guarded([&] { known = s.builder(load.name); });
         else
             known = false;
         if (!known) Log::Error("Scene '" + load.name + "' couldn't be loaded: it is not registered or has no file");

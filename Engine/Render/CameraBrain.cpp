@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Engine/Core/Lifecycle.h"
+#include "Engine/Core/Guarded.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Camera.h"
@@ -18,7 +18,7 @@ public:
     int Order() const override { return 410; }
     void AfterTick() override {
         EnabledList<CameraBrain>::ForEach([](CameraBrain& brain) {
-            detail::Guarded([&] { brain.Update(brain.ignoreTimeScale() ? Time::unscaledDeltaTime() : Time::deltaTime()); });
+            Guarded([&] { brain.Update(brain.ignoreTimeScale() ? Time::unscaledDeltaTime() : Time::deltaTime()); });
         });
     }
 };

@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
-#include "Engine/Core/Lifecycle.h"
+#include "Engine/Core/Guarded.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/EnabledList.h"
@@ -20,14 +20,14 @@ public:
     int Order() const override { return 400; }
     void AfterTick() override {
         EnabledList<ParticleSystem>::ForEach(
-            [](ParticleSystem& s) { detail::Guarded([&] { s.Simulate(Time::deltaTime()); }); });
+            [](ParticleSystem& s) { Guarded([&] { s.Simulate(Time::deltaTime()); }); });
     }
 };
 
 template <class Call>
 void ForEachHandler(SceneObject& object, Call call) {
     for (ParticleCollisionHandler* h : object.GetComponents<ParticleCollisionHandler>())
-        detail::Guarded([&] { call(*h); });
+        Guarded([&] { call(*h); });
 }
 }  // namespace
 

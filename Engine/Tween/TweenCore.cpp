@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "Engine/Core/Lifecycle.h"
+#include "Engine/Core/Guarded.h"
 
 namespace engine::detail {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Engine/Core/Lifecycle.h"
+#include "Engine/Core/Guarded.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Input/Input.h"
@@ -36,7 +36,7 @@ bool Hits(const Graphic& graphic, const Ray& ray) {
 }
 
 void Deliver(Component* receiver) {
-    if (auto* clickable = dynamic_cast<Clickable*>(receiver)) detail::Guarded([&] { clickable->OnClick(); });
+    if (auto* clickable = dynamic_cast<Clickable*>(receiver)) Guarded([&] { clickable->OnClick(); });
 }
 
 class UiSystem final : public System {

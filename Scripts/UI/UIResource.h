@@ -1,6 +1,6 @@
 // A plain resource item: an icon, an amount and a background colour.
 #pragma once
-#include "Base/Runtime/UI/IResource.h"
+#include "Base/Runtime/IResource.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Render/SpriteSheet.h"
 

@@ -4,8 +4,8 @@
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/Prefab.h"
-#include "Scripts/EconomyManager.h"
-#include "Scripts/SaveManager.h"
+#include "Scripts/Config/EconomyManager.h"
+#include "Scripts/Config/SaveManager.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TempAssets.h"
 #include "tests/Support/TempDataFolder.h"

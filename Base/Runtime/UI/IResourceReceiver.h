@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "Base/Runtime/UI/IResource.h"
+#include "Base/Runtime/IResource.h"
 
 namespace Quarn::Base::Runtime::UI {
 

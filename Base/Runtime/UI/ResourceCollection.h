@@ -2,7 +2,7 @@
 #pragma once
 #include <vector>
 
-#include "Base/Runtime/UI/IResource.h"
+#include "Base/Runtime/IResource.h"
 #include "Base/Runtime/UI/ResourceContainer.h"
 #include "Engine/Assets/Fields.h"
 #include "Engine/Assets/Prefab.h"

@@ -1,6 +1,6 @@
 // One cell of a resource grid: the resource's icon, its background colour and "x" + its amount.
 #pragma once
-#include "Base/Runtime/UI/IResource.h"
+#include "Base/Runtime/IResource.h"
 #include "Base/Runtime/Values/TransformData.h"
 #include "Engine/Assets/Fields.h"
 #include "Engine/Core/Component.h"

@@ -4,7 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "Base/Runtime/UI/BasePanel.h"
-#include "Base/Runtime/UI/IResource.h"
+#include "Base/Runtime/IResource.h"
 #include "Base/Runtime/UI/IResourceReceiver.h"
 #include "Engine/Assets/Fields.h"
 #include "Engine/Core/Ref.h"

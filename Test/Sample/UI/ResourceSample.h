@@ -1,7 +1,7 @@
 // Sample resources for the framework's sample screens: a plain one, and one whose icon is placed
 // 15 units up, upside down and at three quarters size.
 #pragma once
-#include "Base/Runtime/UI/IResource.h"
+#include "Base/Runtime/IResource.h"
 #include "Engine/Assets/Asset.h"
 #include "Engine/Assets/Fields.h"
 #include "Engine/Core/Color.h"

@@ -1,0 +1,2 @@
+// Compiles the class into the library, so that its registration with the asset loader runs.
+#include "Scripts/Board/Wall.h"
