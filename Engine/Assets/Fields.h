@@ -51,6 +51,9 @@ class Component;
 
 template <class F, class Enable = void>
 struct FieldCodec;
+template <class F, class Enable = void>
+struct FieldCopy;
+class CopyMap;
 
 // A member function that data may call by name: designer-wired events and animation events.
 struct MethodInfo {
@@ -63,9 +66,11 @@ template <class T>
 class FieldList {
 public:
     using Reader = std::function<void(T&, const Json&, ReadContext&)>;
+    using Copier = std::function<void(const T& from, T& to, const CopyMap&)>;
     struct Entry {
         std::string name;
         Reader read;
+        Copier copy;
     };
 
     template <class F, class C>
@@ -73,6 +78,9 @@ public:
         static_assert(std::is_base_of_v<C, T>, "the member must belong to the class or one of its bases");
         entries.push_back({name, [member](T& object, const Json& json, ReadContext& context) {
                                FieldCodec<F>::Read(json, static_cast<C&>(object).*member, context);
+                           },
+                           [member](const T& from, T& to, const CopyMap& map) {
+                               FieldCopy<F>::Copy(static_cast<const C&>(from).*member, static_cast<C&>(to).*member, map);
                            }});
         return *this;
     }
@@ -86,6 +94,9 @@ public:
         for (auto& e : base.entries)
             entries.push_back({e.name, [read = e.read](T& object, const Json& json, ReadContext& context) {
                                    read(static_cast<B&>(object), json, context);
+                               },
+                               [copy = e.copy](const T& from, T& to, const CopyMap& map) {
+                                   copy(static_cast<const B&>(from), static_cast<B&>(to), map);
                                }});
         for (auto& m : base.methods) methods.push_back(m);
         return *this;
@@ -346,6 +357,7 @@ struct ClassInfo {
     bool isComponent = false;
     std::function<std::unique_ptr<Object>()> create;
     std::function<void(Object&, const Json&, ReadContext&)> read;
+    std::function<void(const Object& from, Object& to, const CopyMap&)> copy;
     std::vector<MethodInfo> methods;
 };
 
@@ -372,6 +384,9 @@ struct ClassRegistration {
         info.read = [name](Object& object, const Json& json, ReadContext& context) {
             ReadFields(dynamic_cast<T&>(object), json, context, name.c_str());
         };
+        info.copy = [](const Object& from, Object& to, const CopyMap& map) {
+            CopyFields(dynamic_cast<const T&>(from), dynamic_cast<T&>(to), map);
+        };
         info.methods = FieldsOf<T>().methods;
         ClassRegistry::Add(std::move(info));
     }
@@ -394,3 +409,4 @@ extern const ClassRegistration<T> kClassRegistration;
     }
 
 #include "Engine/Assets/FieldCodecs.inl"
+#include "Engine/Assets/FieldCopy.h"

@@ -41,6 +41,7 @@ public:
     // Designer-wired callbacks, set when the owning template or asset loads; always called first.
     void AddPersistent(Callback callback) { persistent_.push_back(std::move(callback)); }
     std::size_t PersistentCount() const { return persistent_.size(); }
+    const std::vector<Callback>& PersistentCallbacks() const { return persistent_; }
     std::size_t ListenerCount() const { return listeners_.size(); }
 
     // A token that expires when this event is destroyed, for holders of a pointer to the event that
