@@ -19,7 +19,7 @@ TEST(OptionsTest, DefaultsAreAWindowRunningUntilClosed) {
     EXPECT_FALSE(parsed.options->screenshot);
     EXPECT_FALSE(parsed.options->seed);
     EXPECT_FALSE(parsed.options->data);
-    EXPECT_EQ(parsed.options->scene, "PlaceholderLoader");
+    EXPECT_EQ(parsed.options->scene, "Loader");
 }
 
 TEST(OptionsTest, EveryOptionIsRead) {
