@@ -104,21 +104,28 @@ void GameDirector::StopGame() {
 void GameDirector::StartNextTurn() {
     if (!isRunning) return;
     currentStateIndex = 0;
-    currentPlayerIndex = (currentPlayerIndex + 1) % static_cast<int>(players.size());
-    states[0]->OnEnter(players[static_cast<std::size_t>(currentPlayerIndex)]);
+    PassTurn();
+    EnterCurrentState();
 }
 
 void GameDirector::AdvanceToNextState() {
     if (!isRunning) return;
-    if (currentStateIndex >= 0) states[static_cast<std::size_t>(currentStateIndex)]->OnExit();
+    if (currentStateIndex >= 0) CurrentState().OnExit();
     currentStateIndex = (currentStateIndex + 1) % static_cast<int>(states.size());
-    if (currentStateIndex == 0)
-        currentPlayerIndex = (currentPlayerIndex + 1) % static_cast<int>(players.size());
-    states[static_cast<std::size_t>(currentStateIndex)]->OnEnter(players[static_cast<std::size_t>(currentPlayerIndex)]);
+    if (currentStateIndex == 0) PassTurn();
+    EnterCurrentState();
 }
 
+void GameDirector::PassTurn() { currentPlayerIndex = (currentPlayerIndex + 1) % static_cast<int>(players.size()); }
+
+void GameDirector::EnterCurrentState() {
+    CurrentState().OnEnter(players[static_cast<std::size_t>(currentPlayerIndex)]);
+}
+
+IIngameState& GameDirector::CurrentState() const { return *states[static_cast<std::size_t>(currentStateIndex)]; }
+
 void GameDirector::Tick() {
-    if (isRunning && currentStateIndex >= 0) states[static_cast<std::size_t>(currentStateIndex)]->Update();
+    if (isRunning && currentStateIndex >= 0) CurrentState().Update();
 }
 
 void GameDirector::Destroyed() {

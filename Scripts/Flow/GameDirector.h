@@ -38,6 +38,10 @@ protected:
 private:
     void CreatePlayers();
     void CreateStates();
+    // The next agent in turn order, wrapping round.
+    void PassTurn();
+    void EnterCurrentState();
+    IIngameState& CurrentState() const;
     void WalletChangedHandler(Quarn::Events::WalletChanged& eventData);
 
     Level* level = nullptr;

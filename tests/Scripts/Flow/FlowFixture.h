@@ -2,6 +2,7 @@
 // the wallet, a panel manager with an empty catalogue and a camera looking down on the board, with
 // helpers that record the turn records and play the human's taps.
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -106,16 +107,27 @@ protected:
         recorder = engine::SceneObject::Create("Recorder")->AddComponent<TurnRecorder>();
     }
 
-    // Main (with the given fog switch), the save manager, the wallet over the project's currencies
-    // and a panel manager whose catalogue is empty.
-    void CreateManagers(bool useFogOfWar = false) {
-        CreateMain(useFogOfWar);
+    // Main (with the given fog switch, a tech-up cost of 10 and the given unit templates), the save
+    // manager, the wallet over the project's currencies and a panel manager whose catalogue is empty.
+    void CreateManagers(bool useFogOfWar = false, const std::string& unitTemplates = "") {
+        CreateMain(useFogOfWar, true, R"("TechUpCost": 10)" + (unitTemplates.empty() ? "" : ", " + unitTemplates));
         assets.Write("Test/Catalogue", R"({"type": "Quarn.Base.Runtime.UI.UIElementsCollection", "panels": []})");
         assets.Write("Test/Managers", R"({"name": "Managers", "components": [
             {"type": "Quarn.Kolvane.EconomyManager", "gold": "Currencies/Gold", "science": "Currencies/Science",
              "token": "Currencies/Token"},
             {"type": "Quarn.Base.Runtime.UI.UIManager", "uiElements": "Test/Catalogue"}]})");
         engine::Instantiate(engine::AssetDatabase::LoadTemplate("Test/Managers"));
+    }
+
+    using Owners = std::vector<std::pair<HexCoord, PlayerId>>;
+    // The origin and its six neighbours in direction order, free unless `owners` names them.
+    static Owners Ring(const Owners& owners) {
+        Owners ring;
+        for (const HexCoord& c : HexCoord::DirectionsAndSelf()) {
+            const auto named = std::ranges::find(owners, c, &Owners::value_type::first);
+            ring.emplace_back(c, named == owners.end() ? PlayerId::None : named->second);
+        }
+        return ring;
     }
 
     // The level's director, added as the level mode adds it.
