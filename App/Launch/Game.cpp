@@ -46,6 +46,7 @@ void RunFrames(const Options& o, const std::string& sceneFailure) {
 }  // namespace
 
 int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
+    if (o.assets) engine::AssetDatabase::SetRoot(*o.assets);
     const std::filesystem::path sceneFile = engine::AssetDatabase::Root() / "Scenes" / (o.scene + ".json");
     if (!std::filesystem::is_regular_file(sceneFile)) {
         err << "kolvane: --scene " << o.scene << ": there is no " << sceneFile.string() << "\n";

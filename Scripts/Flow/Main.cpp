@@ -16,9 +16,8 @@ void Main::OnAwake() {
     gameController = GetComponent<Quarn::Base::GameModeController>();
 }
 
+// A duplicate never took the controller: it ended its object when it woke and switches nothing.
 void Main::Started() {
-    // A duplicate has ended its own object when it woke; it waits for the end of the frame to go.
-    if (Instance() != this) return;
     if (Quarn::Base::GameModeController* controller = gameController.Get()) controller->GoTo<LevelMode>();
 }
 
