@@ -3,6 +3,7 @@
 #include <csignal>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "App/Launch/DataFolder.h"
 #include "App/Launch/FramePacer.h"
@@ -28,19 +29,24 @@ std::unique_ptr<engine::Backend> MakeBackend(const Options& o) {
     return std::make_unique<engine::SdlBackend>(sdl);
 }
 
-void RunFrames(const Options& o) {
+// Runs until the frames are done, the window closes, a signal arrives, the game quits or a scene
+// fails to build; then the application quits through the engine (the save slot is written).
+void RunFrames(const Options& o, const std::string& sceneFailure) {
     // A run of a given number of frames is a script: as fast as it goes. Otherwise real time.
     FramePacer pacer;
     for (int frame = 0; !o.frames || frame < *o.frames; ++frame) {
         if (interrupted || engine::BackendSystem::closeRequested() || engine::Application::isQuitting()) break;
         engine::Runtime::Step(FrameLength());
+        if (!sceneFailure.empty()) break;
         if (!o.frames) pacer.Wait(FrameRate());
     }
+    if (!engine::Application::isQuitting()) engine::Application::Quit();
 }
 
 }  // namespace
 
 int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
+    if (o.assets) engine::AssetDatabase::SetRoot(*o.assets);
     const std::filesystem::path sceneFile = engine::AssetDatabase::Root() / "Scenes" / (o.scene + ".json");
     if (!std::filesystem::is_regular_file(sceneFile)) {
         err << "kolvane: --scene " << o.scene << ": there is no " << sceneFile.string() << "\n";
@@ -61,10 +67,17 @@ int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
 
+    std::string sceneFailure;
+    engine::SceneManager::SetLoadFailureHandler(
+        [&sceneFailure](const std::string&, const std::string& reason) { sceneFailure = reason; });
     engine::SceneManager::LoadScene(o.scene);
-    RunFrames(o);
+    RunFrames(o, sceneFailure);
 
     int code = 0;
+    if (!sceneFailure.empty()) {
+        err << "kolvane: " << sceneFailure << "\n";
+        code = 1;
+    }
     if (o.screenshot) {
         try {
             engine::WritePng(engine::BackendSystem::Current()->ReadFrame(), *o.screenshot);
@@ -76,7 +89,7 @@ int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
     }
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
-    engine::Runtime::Reset();  // scenes, then the backend and its window
+    engine::Runtime::Reset();  // scenes, the load-failure handler, then the backend and its window
     return code;
 }
 

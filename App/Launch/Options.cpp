@@ -15,6 +15,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     app.add_option("--screenshot", o.screenshot, "Write the last frame to FILE as PNG (drawn offscreen when headless)");
     app.add_option("--seed", o.seed, "Seed of the global random numbers");
     app.add_option("--data", o.data, "Folder of the save file (default: the user's data folder)");
+    app.add_option("--assets", o.assets, "Folder of the game's assets (default: the project's Assets/)");
     app.add_option("--scene", o.scene, "The first scene (Scenes/NAME.json)")->capture_default_str();
     try {
         app.parse(argc, argv);

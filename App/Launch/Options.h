@@ -13,8 +13,9 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;  // the last frame as PNG
     std::optional<std::uint32_t> seed;           // the global random seed
     std::optional<std::filesystem::path> data;   // where the save file lives
-    // The first scene: a placeholder until the game has its own loader scene.
-    std::string scene = "PlaceholderLoader";
+    std::optional<std::filesystem::path> assets;  // the game's data (default: the project's Assets/)
+    // The first scene; the game starts from its loader scene.
+    std::string scene = "Loader";
 };
 
 struct ParsedOptions {

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "Engine/Backend/Letterbox.h"
 #include "Engine/Backend/Scene/SceneDrawer.h"
 #include "Engine/Backend/SdlKeys.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Input/Input.h"
 
 namespace engine {
@@ -18,6 +20,18 @@ std::string SdlError(std::string_view what) { return std::string(what) + ": " + 
 
 // Drivers that open no window anyone can see; picked by the system only when it has no display.
 bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+
+// Whether a window event leaves the game unseen (minimised or hidden: paused) or seen again;
+// nothing for the other window events.
+std::optional<bool> PausedAfter(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: return true;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: return false;
+        default: return std::nullopt;
+    }
+}
 
 // The window's first size: the screen's, scaled down to fit the desktop when it is smaller.
 glm::ivec2 InitialWindowSize(glm::ivec2 screen) {
@@ -102,6 +116,12 @@ bool SdlBackend::PumpEvents() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: open = false; break;
+            case SDL_WINDOWEVENT:
+                if (const std::optional<bool> paused = PausedAfter(e.window); paused && *paused != paused_) {
+                    paused_ = *paused;
+                    Application::SetPaused(paused_);
+                }
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 if (e.key.repeat) break;

@@ -1,6 +1,7 @@
 // The desktop backend: a resizable SDL2 window with an OpenGL 3.3 core context (vsync on), its
 // events fed to engine::Input (left button = touch tap), and the renderer drawing each frame into
-// the game's portrait screen, which the window shows letterboxed. Offscreen, SDL's "offscreen"
+// the game's portrait screen, which the window shows letterboxed. Minimising or hiding the window
+// pauses the application (engine::Application::SetPaused), restoring or showing it resumes it. Offscreen, SDL's "offscreen"
 // video driver gives the same context with no display at all, which is how tests and CI render.
 #pragma once
 #include <functional>
@@ -48,6 +49,7 @@ private:
     void* context_ = nullptr;
     std::unique_ptr<gl::Renderer> renderer_;
     std::function<void(gl::Renderer&)> drawer_;
+    bool paused_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "Engine/Core/Math.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -50,6 +51,27 @@ glm::mat4 Trs(glm::vec3 position, const glm::quat& rotation, glm::vec3 scale) {
     m[2] *= scale.z;
     m[3] = glm::vec4(position, 1.f);
     return m;
+}
+
+glm::vec2 SmoothDamp(glm::vec2 current, glm::vec2 target, glm::vec2& velocity, float smoothTime, float maxSpeed,
+                     float deltaTime) {
+    const float s = std::max(0.0001f, smoothTime);
+    const float omega = 2.f / s;
+    const float x = omega * deltaTime;
+    // A polynomial fit of exp(-x), good for the small steps of one frame.
+    const float k = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+    glm::vec2 change = current - target;
+    const float maxChange = maxSpeed * s;
+    if (const float length = glm::length(change); length > maxChange) change *= maxChange / length;
+    const glm::vec2 reachable = current - change;
+    const glm::vec2 temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * k;
+    glm::vec2 result = reachable + (change + temp) * k;
+    if (glm::dot(target - current, result - target) > 0.f) {
+        result = target;
+        velocity = glm::vec2(0.f);
+    }
+    return result;
 }
 
 }  // namespace engine

@@ -24,4 +24,10 @@ glm::quat AngleAxis(float degrees, glm::vec3 axis);
 // Translation, rotation, scale.
 glm::mat4 Trs(glm::vec3 position, const glm::quat& rotation, glm::vec3 scale);
 
+// One step of critically damped smoothing from `current` towards `target` over about `smoothTime`
+// seconds, at most `maxSpeed` per second, keeping its state in `velocity`. It never passes the
+// target: a step that would lands on it and stops.
+glm::vec2 SmoothDamp(glm::vec2 current, glm::vec2 target, glm::vec2& velocity, float smoothTime, float maxSpeed,
+                     float deltaTime);
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "Engine/Core/Guarded.h"
 #include "Engine/Core/Initializers.h"
 #include "Engine/Core/Lifecycle.h"
 #include "Engine/Core/Log.h"
@@ -21,6 +22,7 @@ struct Scenes {
     std::unique_ptr<Scene> persistent = std::make_unique<Scene>("SurvivesSceneLoads");
     std::map<std::string, std::function<void()>> registered;
     SceneManager::Builder builder;
+    SceneManager::FailureHandler onFailure;
     std::vector<PendingLoad> pending;
     bool firstLoadDone = false;
 };
@@ -32,6 +34,26 @@ Scenes& S() {
 
 void DestroyRoots(Scene& scene) {
     while (!scene.rootObjects().empty()) detail::Lifecycle::DestroyNow(*scene.rootObjects().back());
+}
+
+// Builds the named scene into the active scene; the reason when it fails, logged, else empty.
+std::string Build(Scenes& s, const std::string& name) {
+    try {
+        if (auto it = s.registered.find(name); it != s.registered.end()) {
+            it->second();
+            return {};
+        }
+        if (s.builder && s.builder(name)) return {};
+    } catch (const std::exception& e) {
+        Log::Exception(e);
+        return e.what();
+    } catch (...) {
+        Log::Exception(std::current_exception());
+        return "unknown exception";
+    }
+    const std::string reason = "Scene '" + name + "' couldn't be loaded: it is not registered or has no file";
+    Log::Error(reason);
+    return reason;
 }
 }  // namespace
 
@@ -47,6 +69,8 @@ void SceneManager::SetBuilder(Builder builder) { S().builder = std::move(builder
 void SceneManager::RegisterScene(const std::string& name, std::function<void()> build) {
     S().registered[name] = std::move(build);
 }
+
+void SceneManager::SetLoadFailureHandler(FailureHandler handler) { S().onFailure = std::move(handler); }
 
 void SceneManager::LoadScene(const std::string& name) { S().pending.push_back({name, nullptr, 0}); }
 
@@ -86,14 +110,8 @@ void SceneManager::ProcessLoads() {
         if (first) RunInitializers(LoadStage::BeforeSceneLoad);
         DestroyRoots(*s.active);
         s.active = std::make_unique<Scene>(load.name);
-        bool known = true;  // a known scene that fails while building has logged why
-        if (auto it = s.registered.find(load.name); it != s.registered.end())
-            Guarded(it->second);
-        else if (s.builder)
-            Guarded([&] { known = s.builder(load.name); });
-        else
-            known = false;
-        if (!known) Log::Error("Scene '" + load.name + "' couldn't be loaded: it is not registered or has no file");
+        const std::string failure = Build(s, load.name);
+        if (!failure.empty() && s.onFailure) Guarded([&] { s.onFailure(load.name, failure); });
         s.firstLoadDone = true;
         if (first) RunInitializers(LoadStage::AfterSceneLoad);
         if (load.operation) SceneAccess::SetProgress(*load.operation, 1.f, true);

@@ -45,6 +45,10 @@ public:
     static void SetBuilder(Builder builder);
     // A scene built by code; tried before the fallback builder.
     static void RegisterScene(const std::string& name, std::function<void()> build);
+    // Told about every load that fails (an unknown name, or data that does not build), with the
+    // scene's name and the reason, after the failure has been logged. Reset drops it.
+    using FailureHandler = std::function<void(const std::string& name, const std::string& reason)>;
+    static void SetLoadFailureHandler(FailureHandler handler);
 
     // Loads at the end of the current frame.
     static void LoadScene(const std::string& name);

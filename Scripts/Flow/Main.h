@@ -1,20 +1,45 @@
-// The start-up singleton of the main scene. For now only the configuration it holds for everyone
-// else (Main::Instance()->Variables()).
+// The start-up singleton of the main scene: fixes the frame rate at 60, holds the game's
+// configuration for everyone else (Main::Instance()->Variables()) and, when the scene starts,
+// switches the game-mode controller on its own object to the level mode (a Main without a
+// controller only holds the configuration).
 #pragma once
+#include <memory>
+
+#include "Base/Runtime/Components/GameModeController.h"
 #include "Base/Runtime/Singleton.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Core/Ref.h"
+#include "Scripts/Analytics/QuarnAnalytics.h"
 #include "Scripts/Config/Variables.h"
+
+namespace engine {
+template <class T>
+class FieldList;
+}
 
 class Main final : public Quarn::Base::Singleton<Main> {
 public:
-    ::Variables* Variables() const { return variables; }
+    static constexpr int FrameRate = 60;
 
-    static void Fields(engine::FieldList<Main>& f) { f("variables", &Main::variables); }
+    ::Variables* Variables() const { return variables; }
+    Quarn::Base::GameModeController* GameController() const { return gameController.Get(); }
+    // A new analytics facade that does nothing, on every read.
+    std::unique_ptr<Quarn::Base::QuarnAnalytics> Analytics() const;
+
+    static void Fields(engine::FieldList<Main>& f);
+
+protected:
+    // Sets the frame rate and takes the game-mode controller of its own object.
+    void OnAwake() override;
+    // Enters the level mode, once every object of the scene has woken.
+    void Started() override;
 
 private:
+    // Makes the device vibrate once; nothing calls it.
+    void NoFunction();
+
     ::Variables* variables = nullptr;
+    engine::Ref<Quarn::Base::GameModeController> gameController;
 };
-ENGINE_COMPONENT(Main)
 
 // The game variables of Main's configuration; nullptr without Main (the lookup logs it) or without
 // a configuration.

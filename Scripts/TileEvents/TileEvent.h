@@ -1,10 +1,51 @@
-// Base of the tile features (castle, hamlet, lookout, mine, ruins). For now only what the tile
-// keeps: the feature attached to it.
+// Base of the tile features (castle, hamlet, lookout, mine, ruins): a component placed over one hex
+// tile, which attaches itself to the tile under it when it starts. It acts when a player takes the
+// tile while the tile has no owner (OnAcquired, awaited by the move) and at the start of each of the
+// human's turns while the human owns the tile (OnTurnStarted).
 #pragma once
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Tasks/Task.h"
+
+namespace engine {
+template <class T>
+class FieldList;
+class SpriteRenderer;
+}  // namespace engine
+
+class PlayerConfig;
 
 namespace Quarn::Kolvane {
 
-class TileEvent : public engine::Component {};
+class Level;
+class Tile;
+
+class TileEvent : public engine::Component {
+public:
+    // The feature's effect when `playerConfig`'s player takes its tile while the tile has no owner.
+    virtual engine::Task<> OnAcquired(PlayerConfig* playerConfig, Level* level) = 0;
+    // The feature's effect at the start of one of the human's turns; acts at once.
+    virtual void OnTurnStarted(PlayerConfig* playerConfig) = 0;
+
+    static void Fields(engine::FieldList<TileEvent>& f);
+
+protected:
+    engine::SpriteRenderer* Sprite() const { return sprite.Get(); }
+    // The host tile; nullptr when no tile lies under the feature.
+    Quarn::Kolvane::Tile* Tile() const { return tile.Get(); }
+
+    // The subclass's set-up, once, right after the feature has attached itself (or found no tile).
+    virtual void OnStart() = 0;
+    // Greys the sprite for 100 ms of game time; callers do not wait for it.
+    void Blink();
+
+    void Started() override;
+
+private:
+    engine::Task<> Grey();
+
+    engine::Ref<engine::SpriteRenderer> sprite;
+    engine::Ref<Quarn::Kolvane::Tile> tile;
+};
 
 }  // namespace Quarn::Kolvane

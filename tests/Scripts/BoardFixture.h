@@ -29,6 +29,11 @@ using Quarn::Kolvane::Level;
 using Quarn::Kolvane::PlayerAgent;
 using Quarn::Kolvane::Tile;
 
+class IdleAgent final : public PlayerAgent {
+public:
+    engine::Task<HexCoord> PickTile(Level*) override { co_return NoMove(); }
+};
+
 struct PlacedTile {
     glm::vec3 position;
     PlayerId owner = PlayerId::None;
@@ -45,12 +50,14 @@ protected:
         engine::Layers::SetName(11, "Wall");
     }
 
-    // Main with the project's configuration but the given fog switches, and the save manager.
-    void CreateMain(bool useFogOfWar = false, bool useSemiFogOfWar = true) {
+    // Main with the project's configuration but the given fog switches (and more fields of the game
+    // block, as JSON members), and the save manager.
+    void CreateMain(bool useFogOfWar = false, bool useSemiFogOfWar = true, const std::string& moreGameFields = "") {
         const std::string variables = "Test/Variables_" + std::to_string(++mains);
         assets.Write(variables, fmt::format(R"({{"type": "Variables", "PlayerDB": "Players/PlayerDB",
-            "game": {{"useFogOfWar": {}, "useSemiFogOfWar": {}, "fogOfWarPrefab": "FogOfWar/FogOfWar"}}}})",
-                                            useFogOfWar, useSemiFogOfWar));
+            "game": {{"useFogOfWar": {}, "useSemiFogOfWar": {}, "fogOfWarPrefab": "FogOfWar/FogOfWar"{}{}}}}})",
+                                            useFogOfWar, useSemiFogOfWar, moreGameFields.empty() ? "" : ", ",
+                                            moreGameFields));
         assets.Write("Test/Main_" + std::to_string(mains), R"({"name": "Main", "components": [
             {"type": "Main", "variables": ")" + variables + R"("}, {"type": "SaveManager"}]})");
         engine::Instantiate(engine::AssetDatabase::LoadTemplate("Test/Main_" + std::to_string(mains)));
@@ -104,11 +111,13 @@ protected:
         }(std::move(task), done));
     }
 
-    // An agent of the player as the player list defines it.
-    static std::unique_ptr<PlayerAgent> Agent(PlayerId id) {
+    // An agent that carries the player's definition as the player list has it and never moves.
+    static PlayerAgent* Agent(PlayerId id) {
         PlayerConfig* config = nullptr;
         engine::AssetDatabase::Load<PlayerDB>("Players/PlayerDB")->TryGetConfig(id, config);
-        return std::make_unique<PlayerAgent>(config);
+        PlayerAgent* agent = engine::SceneObject::Create("Agent")->AddComponent<IdleAgent>();
+        agent->Init(config);
+        return agent;
     }
 
     int levels = 0;

@@ -34,4 +34,8 @@ GameMode* GameModeController::Registered(const std::type_info& type) const {
     return it == gameModes.end() ? nullptr : it->second.Get();
 }
 
+void GameModeController::LogNotRegistered(const std::type_info& type) const {
+    engine::Log::Error("No game mode is registered under " + ClassName(type) + " on '" + gameObject().name() + "'");
+}
+
 }  // namespace Quarn::Base

@@ -17,11 +17,14 @@ namespace Quarn::Base {
 class GameModeController : public engine::Component {
 public:
     // Switches to the mode registered under exactly T: exits the current one and enters it, or resets
-    // it when it is already current. Nothing happens when no mode is registered under T.
+    // it when it is already current. With no mode registered under T it logs an error and changes nothing.
     template <class T>
     void GoTo() {
         GameMode* found = Registered(typeid(T));
-        if (!found) return;
+        if (!found) {
+            LogNotRegistered(typeid(T));
+            return;
+        }
         if (found == currentGameMode.Get()) {
             found->OnReset();
             return;
@@ -55,6 +58,7 @@ protected:
 
 private:
     GameMode* Registered(const std::type_info& type) const;
+    void LogNotRegistered(const std::type_info& type) const;
 
     std::vector<engine::Ref<GameMode>> gameModeList;
     std::map<std::type_index, engine::Ref<GameMode>> gameModes;

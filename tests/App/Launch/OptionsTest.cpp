@@ -19,18 +19,20 @@ TEST(OptionsTest, DefaultsAreAWindowRunningUntilClosed) {
     EXPECT_FALSE(parsed.options->screenshot);
     EXPECT_FALSE(parsed.options->seed);
     EXPECT_FALSE(parsed.options->data);
-    EXPECT_EQ(parsed.options->scene, "PlaceholderLoader");
+    EXPECT_FALSE(parsed.options->assets);
+    EXPECT_EQ(parsed.options->scene, "Loader");
 }
 
 TEST(OptionsTest, EveryOptionIsRead) {
     const auto parsed = Parse({"--headless", "--frames", "12", "--screenshot", "out.png", "--seed", "42", "--data",
-                               "/tmp/save", "--scene", "Other"});
+                               "/tmp/save", "--assets", "/tmp/assets", "--scene", "Other"});
     ASSERT_TRUE(parsed.options);
     EXPECT_TRUE(parsed.options->headless);
     EXPECT_EQ(parsed.options->frames, 12);
     EXPECT_EQ(parsed.options->screenshot, "out.png");
     EXPECT_EQ(parsed.options->seed, 42u);
     EXPECT_EQ(parsed.options->data, "/tmp/save");
+    EXPECT_EQ(parsed.options->assets, "/tmp/assets");
     EXPECT_EQ(parsed.options->scene, "Other");
 }
 

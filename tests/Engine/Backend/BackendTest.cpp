@@ -6,9 +6,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "Engine/Backend/BackendSystem.h"
 #include "Engine/Backend/HeadlessBackend.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Input/Input.h"
 #include "tests/Engine/Backend/OffscreenTest.h"
 
@@ -67,6 +69,31 @@ TEST_F(SdlEventTest, QuitEventAsksTheLoopToClose) {
     Push(quit);
     Step();
     EXPECT_TRUE(engine::BackendSystem::closeRequested());
+}
+
+// Records the pause notifications the application sends.
+class PauseRecorder final : public engine::Component {
+public:
+    std::vector<bool> notifications;
+
+protected:
+    void ApplicationPaused(bool paused) override { notifications.push_back(paused); }
+};
+
+TEST_F(SdlEventTest, AMinimisedOrHiddenWindowPausesTheApplicationOnceUntilItIsSeenAgain) {
+    auto* recorder = engine::SceneObject::Create("Recorder")->AddComponent<PauseRecorder>();
+    const auto window = [](Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        return e;
+    };
+    for (Uint8 event : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_RESTORED,
+                        SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_SHOWN}) {
+        Push(window(event));
+        Step();
+    }
+    EXPECT_EQ(recorder->notifications, (std::vector<bool>{true, false, true, false}));
 }
 
 TEST_F(SdlEventTest, FrameIsWrittenAsPng) {

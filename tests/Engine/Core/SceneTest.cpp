@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,26 @@ TEST_F(Scenes, UnknownSceneIsAnErrorAndTheOldSceneIsGone) {
     SceneManager::LoadScene("Nowhere");
     Step();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Scene 'Nowhere' couldn't be loaded"));
+}
+
+TEST_F(Scenes, EveryFailedLoadIsReportedWithItsReasonAfterBeingLogged) {
+    SceneManager::RegisterScene("Broken", [] { throw std::runtime_error("Scenes/Broken.json: Broken/a: bad field"); });
+    LogCapture log;
+    std::vector<std::string> reports;
+    SceneManager::SetLoadFailureHandler([&](const std::string& name, const std::string& reason) {
+        reports.push_back(name + " | " + reason + " | logged " + std::to_string(log.Entries().size()));
+    });
+    for (const char* name : {"Broken", "First", "Nowhere"}) {
+        SceneManager::LoadScene(name);
+        Step();
+    }
+    EXPECT_EQ(reports, (std::vector<std::string>{
+                           "Broken | Scenes/Broken.json: Broken/a: bad field | logged 1",
+                           "Nowhere | Scene 'Nowhere' couldn't be loaded: it is not registered or has no file | logged 2"}));
+    Runtime::Reset();
+    SceneManager::LoadScene("Nowhere");
+    Step();
+    EXPECT_EQ(reports.size(), 2u) << "a reset drops the handler";
 }
 
 TEST_F(Scenes, FindObjectsOfTypeSkipsInactiveObjects) {

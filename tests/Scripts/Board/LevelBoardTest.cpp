@@ -139,9 +139,9 @@ TEST_F(LevelBoard, TakingATileGivesItWallsAPlateAndANewNavigationSurface) {
     Tile* target = TileAt(*level, HexCoord::NorthEast);
     const dtNavMesh* before = level->GetComponent<engine::NavigationSurface>()->navMesh();
     ASSERT_NE(before, nullptr);
-    const std::unique_ptr<PlayerAgent> human = Agent(PlayerId::Human);
+    PlayerAgent* human = Agent(PlayerId::Human);
     bool done = false;
-    Start(level, level->TakeTile(target, human.get()), done);
+    Start(level, level->TakeTile(target, human), done);
 
     EXPECT_EQ(target->OwnedBy(), PlayerId::Human);
     EXPECT_EQ(Walls(*target), (std::vector<bool>{true, true, true, true, false, true}));

@@ -20,7 +20,7 @@ protected:
     static Tile* NewTile(PlayerId startOwner = PlayerId::None, glm::vec3 position = glm::vec3(0.f)) {
         Tile* tile = engine::Instantiate(engine::Prefab<Tile>::Load("Tiles/Tile"));
         tile->transform().SetPosition(position);
-        if (startOwner != PlayerId::None) tile->SetOwner(Agent(startOwner).get());
+        if (startOwner != PlayerId::None) tile->SetOwner(Agent(startOwner));
         return tile;
     }
 
@@ -55,7 +55,7 @@ TEST_F(TileTest, TheOwnerPlateFollowsTheStartOwnerAndSetOwner) {
     EXPECT_EQ(tile->OwnedBy(), PlayerId::Bot1);
     ASSERT_TRUE(Child(*tile, "Owner").activeSelf());
 
-    tile->SetOwner(Agent(PlayerId::Human).get());
+    tile->SetOwner(Agent(PlayerId::Human));
     EXPECT_EQ(tile->OwnedBy(), PlayerId::Human);
     const auto* plate = Child(*tile, "Owner").GetComponent<engine::MeshRenderer>();
     EXPECT_EQ(plate->sharedMaterial(), Agent(PlayerId::Human)->Config()->TileMaterial());

@@ -116,8 +116,11 @@ TEST_F(GameModeTest, GoToEntersExitsAndResetsInOrder) {
 
 TEST_F(GameModeTest, ModesAreFoundByTheirExactClassOnlyExceptForTheCurrentOne) {
     GameModeController* controller = Load("Host");
+    engine::LogCapture log;
     controller->GoTo<RecordingMode>();
     EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "No game mode is registered under"), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "RecordingMode on 'Host'"));
     EXPECT_THROW(controller->GetGameMode<RecordingMode>(), std::out_of_range);
     controller->GoTo<MenuMode>();
     RecordingMode* current = nullptr;

@@ -1,0 +1,7 @@
+#include "Scripts/UI/GameDonePanel.h"
+
+#include "Engine/Assets/Fields.h"
+
+void GameDonePanel::Fields(engine::FieldList<GameDonePanel>& f) { f("nextButton", &GameDonePanel::button); }
+
+ENGINE_COMPONENT(GameDonePanel)

@@ -1,0 +1,7 @@
+#include "Scripts/UI/MainPanel.h"
+
+#include "Engine/Assets/Fields.h"
+
+void MainPanel::Fields(engine::FieldList<MainPanel>&) {}
+
+ENGINE_COMPONENT(MainPanel)

@@ -1,0 +1,17 @@
+// An empty panel of the catalogue; nothing shows it.
+#pragma once
+#include "Base/Runtime/UI/BasePanel.h"
+
+namespace engine {
+template <class T>
+class FieldList;
+}
+
+class MainPanel final : public Quarn::Base::Runtime::UI::BasePanel {
+public:
+    static void Fields(engine::FieldList<MainPanel>& f);
+
+protected:
+    void OnShow() override {}
+    void OnHide() override {}
+};
