@@ -1,0 +1,11 @@
+#include "Scripts/Test/TestVariables.h"
+
+#include "Engine/Assets/Fields.h"
+
+namespace Quarn::Kolvane::Test {
+
+void TestVariables::Fields(engine::FieldList<TestVariables>& f) { f("level", &TestVariables::level); }
+
+}  // namespace Quarn::Kolvane::Test
+
+ENGINE_ASSET(Quarn::Kolvane::Test::TestVariables)
