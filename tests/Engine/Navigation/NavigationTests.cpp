@@ -6,6 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Navigation/Crowd.h"
+#include "Engine/Navigation/Internal/DetourObjects.h"
 #include "Engine/Navigation/Navigation.h"
 #include "Engine/Navigation/NavigationAgent.h"
 #include "Engine/Navigation/NavigationSurface.h"
@@ -181,7 +182,7 @@ TEST_F(NavigationTest, TheRadiusFollowsTheScale) {
     ASSERT_TRUE(surface->BuildNavMesh());
     NavigationAgent* agent = Agent({-2, 0, 2});
     auto radiusInCrowd = [&] {
-        dtCrowd& crowd = surface->crowd()->crowd();
+        dtCrowd& crowd = *surface->crowd()->detour().crowd;
         for (int i = 0; i < crowd.getAgentCount(); ++i)
             if (crowd.getAgent(i)->active) return crowd.getAgent(i)->params.radius;
         return -1.f;
