@@ -138,7 +138,8 @@ void Crowd::Rehome(const NavMesh& mesh, int capacity) {
     for (const Kept& k : kept) {
         k.agent->crowd_ = nullptr;
         k.agent->index_ = -1;
-        // An agent whose ground is gone waits off the surface until the system places it again.
+        // Add asks again for the agent's destination. An agent whose ground is gone waits off the
+        // surface until the system places it again.
         if (Add(*k.agent, k.position)) k.agent->SetVelocity(k.velocity);
     }
 }

@@ -1,7 +1,7 @@
 // The agents of one navigation surface, steered together so that they avoid each other. It has room
 // for a set number of agents; when full it moves into a crowd twice the size, and every agent keeps
-// its place, its velocity and its destination. It survives a rebuild of its surface the same way:
-// its agents move onto the new mesh where they stand.
+// its place, its velocity and its destination (its path is planned again from where it stands). A
+// rebuild of the surface moves the agents onto the new mesh the same way.
 #pragma once
 #include <memory>
 #include <vector>
