@@ -13,10 +13,6 @@
 
 namespace engine {
 
-void FailSaveDecode(const std::string& where, std::string_view what) {
-    throw SaveFormatError(where + ": " + std::string(what));
-}
-
 namespace SaveFiles {
 namespace {
 
