@@ -36,7 +36,7 @@ std::optional<nlohmann::json> ReadObject(std::string_view fileName) {
     nlohmann::json object;
     try {
         object = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number too large for a double
         throw SaveFormatError(std::string(fileName) + ": malformed JSON: " + e.what());
     }
     if (!object.is_object()) throw SaveFormatError(std::string(fileName) + ": expected an object of keyed values");
