@@ -32,6 +32,16 @@ protected:
         if (!o.data) o.data = folder_ / "data";
         return kolvane::RunGame(o, out_, err_);
     }
+    // Why no GL context can be made offscreen here; empty when one can.
+    static std::string NoOffscreenContext() {
+        try {
+            engine::SdlBackend probe({engine::kDefaultScreenSize, true, "probe"});
+            testing_support::PinLoadedLibraries();
+        } catch (const engine::BackendError& e) {
+            return std::string("no GL context offscreen: ") + e.what();
+        }
+        return "";
+    }
     fs::path folder_;
     std::ostringstream out_, err_;
 };
@@ -81,12 +91,7 @@ TEST_F(GameTest, UnknownSceneIsAClearErrorBeforeAnythingRuns) {
 }
 
 TEST_F(GameTest, HeadlessScreenshotIsDrawnOffscreenAtTheScreenSize) {
-    try {
-        engine::SdlBackend probe({engine::kDefaultScreenSize, true, "probe"});
-        testing_support::PinLoadedLibraries();
-    } catch (const engine::BackendError& e) {
-        GTEST_SKIP() << "no GL context offscreen: " << e.what();
-    }
+    if (const std::string why = NoOffscreenContext(); !why.empty()) GTEST_SKIP() << why;
     kolvane::Options o;
     o.headless = true;
     o.frames = 2;
@@ -95,6 +100,17 @@ TEST_F(GameTest, HeadlessScreenshotIsDrawnOffscreenAtTheScreenSize) {
     ASSERT_EQ(Run(o), 0) << err_.str();
     EXPECT_NE(out_.str().find("wrote " + o.screenshot->string()), std::string::npos);
     EXPECT_GT(fs::file_size(*o.screenshot), 0u);
+}
+
+TEST_F(GameTest, ScreenshotThatCannotBeWrittenIsAnErrorAndNoSuccess) {
+    if (const std::string why = NoOffscreenContext(); !why.empty()) GTEST_SKIP() << why;
+    kolvane::Options o;
+    o.headless = true;
+    o.frames = 1;
+    o.screenshot = "/dev/full";
+    EXPECT_EQ(Run(o), 1);
+    EXPECT_EQ(err_.str(), "kolvane: /dev/full: cannot write the PNG file: No space left on device\n");
+    EXPECT_EQ(out_.str().find("wrote"), std::string::npos) << out_.str();
 }
 
 TEST(DataFolderTest, DefaultFollowsXdgDataHomeThenHome) {

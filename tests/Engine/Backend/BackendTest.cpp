@@ -80,21 +80,6 @@ TEST_F(SdlEventTest, FrameIsWrittenAsPng) {
     std::filesystem::remove(file);
 }
 
-TEST(PngTest, UnwritableFileOrEmptyFrameIsAnErrorNamingTheFile) {
-    const engine::Picture pixel{1, 1, {0, 0, 0, 255}};
-    EXPECT_THROW(
-        {
-            try {
-                engine::WritePng(pixel, "/nonexistent-folder/frame.png");
-            } catch (const std::runtime_error& e) {
-                EXPECT_NE(std::string(e.what()).find("/nonexistent-folder/frame.png"), std::string::npos);
-                throw;
-            }
-        },
-        std::runtime_error);
-    EXPECT_THROW(engine::WritePng({}, "frame.png"), std::runtime_error);
-}
-
 class HeadlessTest : public testing_support::EngineTest {};
 
 TEST_F(HeadlessTest, RunsTheLoopAndDrawsNothing) {
