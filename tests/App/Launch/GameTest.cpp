@@ -1,6 +1,7 @@
 // The game's launch, in process: data folder, backends, screenshots, and the errors.
 #include "App/Launch/Game.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,16 +70,27 @@ TEST_F(GameTest, SameSeedGivesTheSameRandomNumbers) {
     EXPECT_EQ(firstAfterRun(), firstAfterRun());
 }
 
-TEST_F(GameTest, DataFolderThatCannotBeMadeIsAClearError) {
+TEST_F(GameTest, DataFolderThatCannotBeMadeOrWrittenIsAClearErrorAtStartUp) {
     fs::create_directories(folder_);
     std::ofstream(folder_ / "file") << "x";
-    kolvane::Options o;
-    o.headless = true;
-    o.frames = 1;
-    o.data = folder_ / "file" / "save";
-    EXPECT_EQ(Run(o), 1);
-    EXPECT_NE(err_.str().find((folder_ / "file" / "save").string() + ": cannot use it as the data folder"),
-              std::string::npos) << err_.str();
+    // Folders that refuse files whoever runs the game, root included.
+    const std::pair<fs::path, std::string> cases[] = {
+        {folder_ / "file" / "save", (folder_ / "file" / "save").string() + ": cannot use it as the data folder"},
+        {"/proc", "/proc: cannot write in the data folder: "},
+        {"", "--data: the data folder's path is empty"},
+    };
+    for (const auto& [data, message] : cases) {
+        SCOPED_TRACE(data);
+        err_.str("");
+        kolvane::Options o;
+        o.headless = true;
+        o.frames = 1;
+        o.data = data;
+        EXPECT_EQ(Run(o), 1);
+        const std::string error = err_.str();
+        EXPECT_EQ(error.rfind("kolvane: " + message, 0), 0u) << error;
+        EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+    }
 }
 
 TEST_F(GameTest, UnknownSceneIsAClearErrorBeforeAnythingRuns) {
