@@ -11,7 +11,6 @@
 #include "Engine/Backend/SdlBackend.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Random.h"
-#include "tests/Engine/Backend/Support/GpuDrivers.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
@@ -37,7 +36,6 @@ protected:
     static std::string NoOffscreenContext() {
         try {
             engine::SdlBackend probe({engine::kDefaultScreenSize, true, "probe"});
-            testing_support::PinLoadedLibraries();
         } catch (const engine::BackendError& e) {
             return std::string("no GL context offscreen: ") + e.what();
         }
