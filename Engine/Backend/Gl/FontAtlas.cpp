@@ -115,7 +115,7 @@ FontAtlas::FontAtlas(const std::filesystem::path& file, float bakedSize) : baked
     std::vector<stbrp_node> nodes(kAtlasSize);
     stbrp_context packer;
     stbrp_init_target(&packer, kAtlasSize, kAtlasSize, nodes.data(), kAtlasSize);
-    if (!stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size())))
+    if (!rects.empty() && !stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size())))
         throw BackendError(file.string() + ": the glyphs do not fit the font atlas");
 
     std::vector<unsigned char> coverage(std::size_t{kAtlasSize} * kAtlasSize);
