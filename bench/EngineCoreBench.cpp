@@ -1,4 +1,5 @@
-// The engine core's hot paths: one frame over many ticking components, and instantiating a template.
+// The engine core's hot paths: one frame over many ticking components, and instantiating a template
+// or copying a live tree.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -6,6 +7,7 @@
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/Fields.h"
+#include "Engine/Assets/ObjectCopy.h"
 #include "Engine/Assets/Prefab.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
@@ -36,32 +38,57 @@ void StepOverTickingObjects(benchmark::State& state) {
 }
 BENCHMARK(StepOverTickingObjects)->Arg(1000)->Arg(4000)->Complexity();
 
-// A template of 300 objects: 20 rows of 15, each with a component.
-void InstantiateTemplate(benchmark::State& state) {
-    const auto root = std::filesystem::temp_directory_path() / "kolvane-bench-assets";
-    std::filesystem::create_directories(root);
-    {
-        std::ofstream out(root / "Board.json");
-        out << R"({"name": "Board", "children": [)";
-        for (int row = 0; row < 20; ++row) {
-            out << (row ? "," : "") << R"({"name": "Row)" << row << R"(", "children": [)";
-            for (int i = 0; i < 14; ++i)
-                out << (i ? "," : "") << R"({"name": "T)" << i << R"(", "position": [1, 0, 2],
-                        "components": [{"type": "Spinner", "speed": 2}]})";
+// A template of 300 objects: 20 rows of 15, each with a component, in a temporary asset folder
+// that lives as long as the board.
+class BoardTemplate {
+public:
+    BoardTemplate() {
+        std::filesystem::create_directories(root_);
+        {
+            std::ofstream out(root_ / "Board.json");
+            out << R"({"name": "Board", "children": [)";
+            for (int row = 0; row < 20; ++row) {
+                out << (row ? "," : "") << R"({"name": "Row)" << row << R"(", "children": [)";
+                for (int i = 0; i < 14; ++i)
+                    out << (i ? "," : "") << R"({"name": "T)" << i << R"(", "position": [1, 0, 2],
+                            "components": [{"type": "Spinner", "speed": 2}]})";
+                out << "]}";
+            }
             out << "]}";
         }
-        out << "]}";
+        engine::Runtime::Reset();
+        engine::AssetDatabase::SetRoot(root_);
     }
-    engine::Runtime::Reset();
-    engine::AssetDatabase::SetRoot(root);
-    const engine::TemplateAsset& board = engine::AssetDatabase::LoadTemplate("Board");
+    ~BoardTemplate() {
+        engine::Runtime::Reset();
+        std::filesystem::remove_all(root_);
+    }
+    const engine::TemplateAsset& board() const { return engine::AssetDatabase::LoadTemplate("Board"); }
+
+private:
+    std::filesystem::path root_ = std::filesystem::temp_directory_path() / "kolvane-bench-assets";
+};
+
+void InstantiateTemplate(benchmark::State& state) {
+    const BoardTemplate assets;
+    const engine::TemplateAsset& board = assets.board();
     for (auto _ : state) {
         engine::SceneObject* instance = engine::Instantiate(board);
         benchmark::DoNotOptimize(instance);
         engine::DestroyImmediate(instance);
     }
-    engine::Runtime::Reset();
-    std::filesystem::remove_all(root);
 }
 BENCHMARK(InstantiateTemplate);
+
+// The same tree copied from a live instance of it: compare with InstantiateTemplate.
+void CopyLiveTree(benchmark::State& state) {
+    const BoardTemplate assets;
+    const engine::SceneObject* original = engine::Instantiate(assets.board());
+    for (auto _ : state) {
+        engine::SceneObject* copy = engine::Instantiate(*original);
+        benchmark::DoNotOptimize(copy);
+        engine::DestroyImmediate(copy);
+    }
+}
+BENCHMARK(CopyLiveTree);
 }  // namespace
