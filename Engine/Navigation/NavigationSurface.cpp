@@ -4,6 +4,7 @@
 
 #include "Engine/Assets/Fields.h"
 #include "Engine/Physics/LayerMaskField.h"
+#include "Engine/Core/EnabledList.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Navigation/Crowd.h"
@@ -26,14 +27,15 @@ void NavigationSurface::Fields(FieldList<NavigationSurface>& f) {
 }
 
 void NavigationSurface::Enabled() {
-    NavigationSystem::Get().Add(*this);
+    EnabledList<NavigationSurface>::Add(*this);
+    NavigationSystem::Get();
     registered_ = true;
     if (mesh_) crowd_ = std::make_unique<Crowd>(*mesh_, maxAgentRadius_);
 }
 
 void NavigationSurface::Disabled() {
     crowd_.reset();  // its agents wait for a surface again
-    NavigationSystem::Get().Remove(*this);
+    EnabledList<NavigationSurface>::Remove(*this);
     registered_ = false;
 }
 
