@@ -6,10 +6,10 @@
 //   Tick, LateTick, PhysicsTick   every frame / fixed step while active and enabled
 //   Disabled  each time it stops being active and enabled (also before Destroyed)
 //   Destroyed once, when destroyed after having been created
-// A component goes live (Enabled) only while neither it nor its object awaits destruction. The frame loop
-// calls Tick, LateTick, PhysicsTick, ApplicationPaused and ApplicationQuitting only on components
-// that override them: the default of each takes the component off that hook's list the first time
-// it runs, so an override never calls the default.
+// A component goes live (Enabled) only while neither it nor an object it hangs under awaits
+// destruction. The frame loop calls Tick, LateTick, PhysicsTick, ApplicationPaused and
+// ApplicationQuitting only on components that override them: the default of each takes the
+// component off that hook's list the first time it runs, so an override must not call it.
 #pragma once
 #include <array>
 #include <cstddef>

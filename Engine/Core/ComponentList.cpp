@@ -14,7 +14,8 @@ void ComponentList::Remove(int& place) {
 }
 
 void ComponentList::Remove(const Component& component) {
-    const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.component == &component; });
+    const auto found =
+        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.component == &component; });
     if (found != entries_.end()) Vacate(static_cast<std::size_t>(found - entries_.begin()));
 }
 

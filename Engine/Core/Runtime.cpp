@@ -91,7 +91,8 @@ System* Runtime::FindSystem(SystemSlot slot, const std::type_info& type) {
     const SystemEntry& entry = EntryOf(slot);
     if (!entry.system) return nullptr;
     if (*entry.type != type)
-        throw std::logic_error(std::string("Two system classes fill one slot: ") + entry.type->name() + " and " + type.name());
+        throw std::logic_error(std::string("Two system classes fill one slot: ") + entry.type->name() + " and " +
+                               type.name());
     return entry.system.get();
 }
 
