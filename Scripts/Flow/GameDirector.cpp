@@ -85,6 +85,7 @@ void GameDirector::StartGame() {
         startRequested = true;
         return;
     }
+    if (isRunning) return;  // a second loop would interleave with the first
     if (players.empty()) {
         engine::Log::Error("GameDirector on \"" + gameObject().name() +
                            "\" has no player: the player list defines neither the human nor any start owner");
@@ -129,6 +130,7 @@ void GameDirector::Tick() {
 }
 
 void GameDirector::Destroyed() {
+    isRunning = false;
     CentralBus::Unsubscribe<WalletChanged>(engine::Bind(this, &GameDirector::WalletChangedHandler));
     for (std::unique_ptr<IIngameState>& state : states) state.reset();
 }
