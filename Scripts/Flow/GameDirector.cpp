@@ -1,6 +1,7 @@
 #include "Scripts/Flow/GameDirector.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Base/Runtime/CentralBus.h"
 #include "Base/Runtime/UI/UIManager.h"
