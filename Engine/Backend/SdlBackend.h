@@ -3,6 +3,7 @@
 // the game's portrait screen, which the window shows letterboxed. Minimising or hiding the window
 // pauses the application (engine::Application::SetPaused), restoring or showing it resumes it. Offscreen, SDL's "offscreen"
 // video driver gives the same context with no display at all, which is how tests and CI render.
+// The libraries it loads, the GL drivers among them, stay loaded until the process ends.
 #pragma once
 #include <functional>
 #include <memory>
