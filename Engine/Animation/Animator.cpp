@@ -5,6 +5,7 @@
 
 #include "Engine/Animation/AnimatorSystem.h"
 #include "Engine/Core/Delegate.h"
+#include "Engine/Core/EnabledList.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 
@@ -17,9 +18,12 @@ constexpr float kBeforeStart = -1.f;
 
 void Animator::Created() { SetController(controller_); }
 
-void Animator::Enabled() { Runtime::GetSystem<AnimatorSystem>().Add(this); }
+void Animator::Enabled() {
+    EnabledList<Animator>::Add(*this);
+    Runtime::GetSystem<AnimatorSystem>();
+}
 
-void Animator::Disabled() { Runtime::GetSystem<AnimatorSystem>().Remove(this); }
+void Animator::Disabled() { EnabledList<Animator>::Remove(*this); }
 
 void Animator::SetController(const AnimatorController* controller) {
     controller_ = controller;

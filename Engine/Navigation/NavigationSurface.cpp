@@ -4,6 +4,7 @@
 
 #include "Engine/Assets/Fields.h"
 #include "Engine/Physics/LayerMaskField.h"
+#include "Engine/Core/EnabledList.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Navigation/Crowd.h"
@@ -26,7 +27,8 @@ void NavigationSurface::Fields(FieldList<NavigationSurface>& f) {
 }
 
 void NavigationSurface::Enabled() {
-    NavigationSystem::Get().Add(*this);
+    EnabledList<NavigationSurface>::Add(*this);
+    NavigationSystem::Get();
     registered_ = true;
     if (mesh_) MakeCrowd();
 }
@@ -35,7 +37,7 @@ void NavigationSurface::MakeCrowd() { crowd_ = std::make_unique<Crowd>(*mesh_, m
 
 void NavigationSurface::Disabled() {
     crowd_.reset();  // its agents wait for a surface again
-    NavigationSystem::Get().Remove(*this);
+    EnabledList<NavigationSurface>::Remove(*this);
     registered_ = false;
 }
 

@@ -7,18 +7,20 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Render/EnabledList.h"
+#include "Engine/Core/EnabledList.h"
 #include "Engine/Render/Screen.h"
 
 namespace engine {
 Camera* Camera::main() {
-    for (Camera* c : EnabledList<Camera>::Items())
-        if (c->mainCamera_) return c;
-    return nullptr;
+    Camera* found = nullptr;
+    EnabledList<Camera>::ForEach([&](Camera& c) {
+        if (!found && c.mainCamera_) found = &c;
+    });
+    return found;
 }
 
-void Camera::Enabled() { EnabledList<Camera>::Add(this); }
-void Camera::Disabled() { EnabledList<Camera>::Remove(this); }
+void Camera::Enabled() { EnabledList<Camera>::Add(*this); }
+void Camera::Disabled() { EnabledList<Camera>::Remove(*this); }
 
 void Camera::SetClipPlanes(float nearPlane, float farPlane) {
     nearClipPlane_ = nearPlane;

@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "Engine/Core/Math.h"
-#include "Engine/Render/EnabledList.h"
+#include "Engine/Core/EnabledList.h"
 
 namespace engine {
 namespace {
@@ -15,10 +15,10 @@ long long nextEnableStamp = 0;
 
 VirtualCamera* VirtualCamera::Highest() {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* c : EnabledList<VirtualCamera>::Items())
-        if (!best || c->priority_ > best->priority_ ||
-            (c->priority_ == best->priority_ && c->enableStamp_ > best->enableStamp_))
-            best = c;
+    EnabledList<VirtualCamera>::ForEach([&](VirtualCamera& c) {
+        if (!best || c.priority_ > best->priority_ || (c.priority_ == best->priority_ && c.enableStamp_ > best->enableStamp_))
+            best = &c;
+    });
     return best;
 }
 
@@ -35,10 +35,10 @@ void VirtualCamera::SetFollow(SceneObject* target, glm::vec3 offset) {
 
 void VirtualCamera::Enabled() {
     enableStamp_ = ++nextEnableStamp;
-    EnabledList<VirtualCamera>::Add(this);
+    EnabledList<VirtualCamera>::Add(*this);
 }
 
-void VirtualCamera::Disabled() { EnabledList<VirtualCamera>::Remove(this); }
+void VirtualCamera::Disabled() { EnabledList<VirtualCamera>::Remove(*this); }
 
 CameraState VirtualCamera::UpdateState(float dt) {
     CameraState next;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Render/EnabledList.h"
+#include "Engine/Core/EnabledList.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/RectTransform.h"
@@ -12,8 +12,9 @@
 namespace engine {
 std::vector<Canvas*> Canvas::RootCanvasesInDrawingOrder() {
     std::vector<Canvas*> roots;
-    for (Canvas* c : EnabledList<Canvas>::Items())
-        if (c->isRootCanvas()) roots.push_back(c);
+    EnabledList<Canvas>::ForEach([&](Canvas& c) {
+        if (c.isRootCanvas()) roots.push_back(&c);
+    });
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         if (a->usesCamera() != b->usesCamera()) return a->usesCamera();
         return a->sortingOrder_ < b->sortingOrder_;
@@ -75,10 +76,10 @@ void Canvas::Created() {
 }
 
 void Canvas::Enabled() {
-    EnabledList<Canvas>::Add(this);
+    EnabledList<Canvas>::Add(*this);
     EventSystem::EnsureRunning();
 }
 
-void Canvas::Disabled() { EnabledList<Canvas>::Remove(this); }
+void Canvas::Disabled() { EnabledList<Canvas>::Remove(*this); }
 
 }  // namespace engine

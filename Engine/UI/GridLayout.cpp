@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Render/EnabledList.h"
+#include "Engine/Core/EnabledList.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/RectTransform.h"
 
@@ -16,12 +16,12 @@ void detail::LayoutAllGrids() {
 }
 
 void GridLayout::Enabled() {
-    EnabledList<GridLayout>::Add(this);
+    EnabledList<GridLayout>::Add(*this);
     EventSystem::EnsureRunning();
     Layout();
 }
 
-void GridLayout::Disabled() { EnabledList<GridLayout>::Remove(this); }
+void GridLayout::Disabled() { EnabledList<GridLayout>::Remove(*this); }
 
 void GridLayout::SetConstraint(GridConstraint constraint, int count) {
     constraint_ = constraint;
