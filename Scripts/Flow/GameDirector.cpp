@@ -1,6 +1,7 @@
 #include "Scripts/Flow/GameDirector.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Base/Runtime/CentralBus.h"
 #include "Base/Runtime/UI/UIManager.h"
@@ -85,6 +86,7 @@ void GameDirector::StartGame() {
         startRequested = true;
         return;
     }
+    if (isRunning) return;  // a second loop would interleave with the first
     if (players.empty()) {
         engine::Log::Error("GameDirector on \"" + gameObject().name() +
                            "\" has no player: the player list defines neither the human nor any start owner");
@@ -129,6 +131,7 @@ void GameDirector::Tick() {
 }
 
 void GameDirector::Destroyed() {
+    isRunning = false;
     CentralBus::Unsubscribe<WalletChanged>(engine::Bind(this, &GameDirector::WalletChangedHandler));
     for (std::unique_ptr<IIngameState>& state : states) state.reset();
 }

@@ -20,7 +20,8 @@ class PlayerAgent;
 class GameDirector final : public engine::Component {
 public:
     // Hands the first turn to the first agent. Before the director has started, the loop starts as
-    // soon as it has made its players. Without any agent it logs an error and starts nothing.
+    // soon as it has made its players; while it runs, nothing happens. Without any agent it logs an
+    // error and starts nothing.
     void StartGame();
     // For good: no state is entered any more and frames are no longer forwarded.
     void StopGame();

@@ -39,7 +39,8 @@ protected:
     // Greys the sprite for 100 ms of game time; callers do not wait for it.
     void Blink();
 
-    void Started() override;
+    // Attaches the feature, then runs OnStart.
+    void Started() final;
 
 private:
     engine::Task<> Grey();

@@ -49,7 +49,8 @@ const Tile* ClaimedTile(const GameHarness& game) {
 
 TEST(Turns, PlayStartsTheHumansTurnWithItsBannerAndHintsOnEveryFrontierTile) {
     GameHarness game;
-    ASSERT_TRUE(BootAndPlay(game)) << game.Problems();
+    ASSERT_TRUE(game.Boot()) << game.Problems();
+    ASSERT_TRUE(game.Click("Canvas/IngamePanel/PlayButton"));
     ASSERT_EQ(game.Count("TurnStart"), 1);
     EXPECT_EQ(game.Records().back().player, PlayerId::Human);
     EXPECT_EQ(BannerText(game), "Your turn");

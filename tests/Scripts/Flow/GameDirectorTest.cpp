@@ -81,6 +81,7 @@ TEST_P(DirectorDelays, EveryDelayOfTheTurnIsGameTime) {
     ASSERT_TRUE(RunUntil([&] { return HintShown(*TileAt(*level, HexCoord::NorthEast)); }));
     hints = Moment::Now();
     TapTile(*level, HexCoord::NorthEast);
+    EXPECT_TRUE(HintedTiles(*level).empty()) << "hidden after the pick";
     ASSERT_TRUE(PlayUntilTurnStarts(*level, *recorder, 2, 10.f));
     ASSERT_EQ(recorder->records.size(), 3u);
     ASSERT_EQ(home->turnStarts.size(), 1u);
@@ -165,15 +166,18 @@ TEST_F(Director, APlayClickBeforeTheDirectorStartedPlaysOnceItHasItsPlayers) {
     EXPECT_TRUE(recorder->records.empty());
     Step();
     EXPECT_EQ(recorder->Starts(), PlayerIds{PlayerId::Human});
+    director->StartGame();
+    EXPECT_EQ(recorder->records.size(), 1u) << "a second click does not start a second loop";
     EXPECT_TRUE(PlayUntilTurnStarts(*level, *recorder, 2, 10.f));
     EXPECT_EQ(recorder->Starts(), (PlayerIds{PlayerId::Human, PlayerId::Bot1}));
 
-    Level* other = BuildLevel(At(Column({PlayerId::Human})));
-    GameDirector* stopped = Direct(other);
+    engine::DestroyImmediate(&level->gameObject());
+    recorder->records.clear();
+    GameDirector* stopped = Direct(BuildLevel(At(Column({PlayerId::Human}))));
     stopped->StartGame();
     stopped->StopGame();
     Step();
-    EXPECT_EQ(recorder->records.size(), 3u) << "a stop before the start drops the click";
+    EXPECT_TRUE(recorder->records.empty()) << "a stop before the start drops the click";
 }
 
 TEST_F(Director, WithoutAnyAgentPlayLogsAnErrorAndStartsNothing) {
