@@ -17,7 +17,7 @@ std::string QualifiedClassName(const std::type_info& type) {
 }
 
 std::string ClassName(const std::type_info& type) {
-    const engine::ClassInfo* registered = engine::ClassRegistry::Find(type);
+    const engine::ClassInfo* registered = engine::ClassRegistry::Global().Find(type);
     return registered ? registered->name : QualifiedClassName(type);
 }
 

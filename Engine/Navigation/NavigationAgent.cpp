@@ -137,5 +137,3 @@ void NavigationAgent::ResetPath() {
 }
 
 }  // namespace engine
-
-ENGINE_COMPONENT(engine::NavigationAgent)

@@ -1,2 +1,5 @@
-// Compiles the class into the library, so that its registration with the asset loader runs.
 #include "Scripts/Flow/Main.h"
+
+#include "Engine/Assets/Fields.h"
+
+void Main::Fields(engine::FieldList<Main>& f) { f("variables", &Main::variables); }

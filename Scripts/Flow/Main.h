@@ -2,19 +2,18 @@
 // else (Main::Instance()->Variables()).
 #pragma once
 #include "Base/Runtime/Singleton.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Scripts/Config/Variables.h"
 
 class Main final : public Quarn::Base::Singleton<Main> {
 public:
     ::Variables* Variables() const { return variables; }
 
-    static void Fields(engine::FieldList<Main>& f) { f("variables", &Main::variables); }
+    static void Fields(engine::FieldList<Main>& f);
 
 private:
     ::Variables* variables = nullptr;
 };
-ENGINE_COMPONENT(Main)
 
 // The game variables of Main's configuration; nullptr without Main (the lookup logs it) or without
 // a configuration.

@@ -1,4 +1,5 @@
 // The game's launch, in process: data folder, backends, screenshots, and the errors.
+#include "App/GameClasses/GameClasses.h"
 #include "App/Launch/Game.h"
 
 #include <cstdlib>
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 
 class GameTest : public testing_support::EngineTest {
 protected:
+    static void SetUpTestSuite() { kolvane::RegisterGameClasses(); }
     void SetUp() override {
         EngineTest::SetUp();
         folder_ = fs::temp_directory_path() / ("kolvane-game-test-" + std::to_string(::getpid()));

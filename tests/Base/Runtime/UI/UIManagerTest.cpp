@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Base/Runtime/UI/BaseUIClasses.h"
 #include "Base/Runtime/UI/UIManager.h"
+#include "Engine/Assets/Fields.h"
 #include "Engine/Assets/Prefab.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
@@ -26,17 +28,16 @@ protected:
 class SpecialPage final : public Page {};
 class Popup final : public Page {};
 class Missing final : public Page {};
-}  // namespace
-
-ENGINE_COMPONENT(Page)
-ENGINE_COMPONENT(SpecialPage)
-ENGINE_COMPONENT(Popup)
-ENGINE_COMPONENT(Missing)
-
-namespace {
-
 class UIManagerTest : public testing_support::EngineTest {
 protected:
+    static void SetUpTestSuite() {
+        Quarn::Base::RegisterBaseUIClasses();
+        engine::ClassRegistry& registry = engine::ClassRegistry::Global();
+        ENGINE_COMPONENT(registry, Page);
+        ENGINE_COMPONENT(registry, SpecialPage);
+        ENGINE_COMPONENT(registry, Popup);
+        ENGINE_COMPONENT(registry, Missing);
+    }
     void SetUp() override {
         EngineTest::SetUp();
         engine::AssetDatabase::SetRoot(assets.root());
