@@ -22,10 +22,7 @@ protected:
 private:
     float angle = 0.f;
 };
-}  // namespace
-ENGINE_COMPONENT(Spinner)
 
-namespace {
 void StepOverTickingObjects(benchmark::State& state) {
     engine::Runtime::Reset();
     for (int i = 0; i < state.range(0); ++i) engine::SceneObject::Create("o")->AddComponent<Spinner>();
@@ -53,6 +50,8 @@ void InstantiateTemplate(benchmark::State& state) {
         out << "]}";
     }
     engine::Runtime::Reset();
+    engine::ClassRegistry& registry = engine::ClassRegistry::Global();
+    ENGINE_COMPONENT(registry, Spinner);
     engine::AssetDatabase::SetRoot(root);
     const engine::TemplateAsset& board = engine::AssetDatabase::LoadTemplate("Board");
     for (auto _ : state) {

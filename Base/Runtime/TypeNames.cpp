@@ -18,7 +18,7 @@ std::string QualifiedClassName(const std::type_info& type) {
 
 std::string ClassName(const std::type_info& type) {
     const engine::ClassInfo* registered = engine::ClassRegistry::Global().Find(type);
-    return registered ? registered->name : QualifiedClassName(type);
+    return registered ? registered->name : engine::DottedName(QualifiedClassName(type));
 }
 
 std::string SimpleClassName(const std::type_info& type) {

@@ -33,6 +33,7 @@ public:
 private:
     bool on = false;
 };
+
 class CTATest : public testing_support::EngineTest {
 protected:
     static void SetUpTestSuite() {

@@ -28,6 +28,10 @@ protected:
 class SpecialPage final : public Page {};
 class Popup final : public Page {};
 class Missing final : public Page {};
+namespace panels {
+class Unlisted final : public Page {};  // in no registry
+}  // namespace panels
+
 class UIManagerTest : public testing_support::EngineTest {
 protected:
     static void SetUpTestSuite() {
@@ -112,6 +116,13 @@ TEST_F(UIManagerTest, AMissingClassIsLoggedAndChangesNothing) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Panel of type Missing does not exist in list"), 2);
     EXPECT_EQ(manager->GetCurrentPanel(), page);
     EXPECT_TRUE(page->gameObject().activeSelf());
+}
+
+TEST_F(UIManagerTest, AMissingClassThatNoRegistryKnowsIsNamedAsDataWouldNameIt) {
+    UIManager* manager = MakeManager();
+    engine::LogCapture log;
+    EXPECT_EQ(manager->ShowPanel<panels::Unlisted>(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Panel of type panels.Unlisted does not exist in list"));
 }
 
 TEST_F(UIManagerTest, ClassesAreExactAndLookupsNeverCreate) {
