@@ -358,7 +358,8 @@ public:
     // The registry that loading reads.
     static ClassRegistry& Global();
 
-    // Adds T under the dotted form of its C++ name `qualifiedName`; adding T again does nothing.
+    // Adds T under the dotted form of its C++ name `qualifiedName`. Adding T again does nothing; a
+    // name that another class has is an error (std::logic_error).
     template <class T>
     void AddComponent(std::string_view qualifiedName) {
         static_assert(std::is_base_of_v<Component, T>, "a component class derives from engine::Component");
@@ -376,7 +377,6 @@ public:
 private:
     template <class T>
     static ClassInfo Describe(std::string_view qualifiedName, bool isComponent);
-    // Throws std::logic_error when another class already has the name.
     void Add(ClassInfo info);
 
     std::map<std::string, ClassInfo, std::less<>> byName_;

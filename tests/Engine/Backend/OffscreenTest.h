@@ -4,14 +4,12 @@
 #include <memory>
 
 #include "Engine/Backend/SdlBackend.h"
-#include "Engine/UI/UIClasses.h"
 #include "tests/Support/EngineTest.h"
 
 namespace testing_support {
 
 class OffscreenTest : public EngineTest {
 protected:
-    static void SetUpTestSuite() { engine::RegisterUIClasses(); }
     // The screen the tests draw on; small, so pixel positions are easy to reason about.
     static constexpr glm::ivec2 kScreen{200, 100};
 
