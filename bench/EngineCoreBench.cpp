@@ -1,4 +1,5 @@
-// The engine core's hot paths: one frame over many ticking components, and instantiating a template.
+// The engine core's hot paths: one frame over many components (ticking, or with no per-frame hook),
+// and instantiating a template.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -23,15 +24,20 @@ private:
     float angle = 0.f;
 };
 
-void StepOverTickingObjects(benchmark::State& state) {
+// Overrides no per-frame hook: it should cost a frame nothing.
+class Marker : public engine::Component {};
+
+template <class C>
+void StepOverObjects(benchmark::State& state) {
     engine::Runtime::Reset();
-    for (int i = 0; i < state.range(0); ++i) engine::SceneObject::Create("o")->AddComponent<Spinner>();
+    for (int i = 0; i < state.range(0); ++i) engine::SceneObject::Create("o")->AddComponent<C>();
     engine::Runtime::Step(1.f / 60.f);
     for (auto _ : state) engine::Runtime::Step(1.f / 60.f);
     state.SetComplexityN(state.range(0));
     engine::Runtime::Reset();
 }
-BENCHMARK(StepOverTickingObjects)->Arg(1000)->Arg(4000)->Complexity();
+BENCHMARK_TEMPLATE(StepOverObjects, Spinner)->Arg(1000)->Arg(4000)->Complexity();
+BENCHMARK_TEMPLATE(StepOverObjects, Marker)->Arg(1000)->Arg(4000)->Complexity();
 
 // A template of 300 objects: 20 rows of 15, each with a component.
 void InstantiateTemplate(benchmark::State& state) {

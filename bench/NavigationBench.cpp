@@ -5,6 +5,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Navigation/Crowd.h"
+#include "Engine/Navigation/Internal/DetourObjects.h"
 #include "Engine/Navigation/NavigationAgent.h"
 #include "Engine/Navigation/NavigationSurface.h"
 #include "HexBoard.h"
@@ -59,7 +60,7 @@ BENCHMARK(CrowdUpdate150Agents)->Unit(benchmark::kMicrosecond);
 
 void CrowdUpdate150AgentsBareDetour(benchmark::State& state) {
     engine::Crowd& crowd = BusyCrowd();
-    for (auto _ : state) crowd.crowd().update(1.f / 60.f, nullptr);
+    for (auto _ : state) crowd.detour().crowd->update(1.f / 60.f, nullptr);
     engine::Runtime::Reset();
 }
 BENCHMARK(CrowdUpdate150AgentsBareDetour)->Unit(benchmark::kMicrosecond);

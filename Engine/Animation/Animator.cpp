@@ -6,6 +6,7 @@
 #include "Engine/Animation/AnimatorSystem.h"
 #include "Engine/Assets/Fields.h"
 #include "Engine/Core/Delegate.h"
+#include "Engine/Core/EnabledList.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 
@@ -20,9 +21,12 @@ void Animator::Fields(FieldList<Animator>& f) { f("controller", &Animator::contr
 
 void Animator::Created() { SetController(controller_); }
 
-void Animator::Enabled() { Runtime::GetSystem<AnimatorSystem>().Add(this); }
+void Animator::Enabled() {
+    EnabledList<Animator>::Add(*this);
+    Runtime::GetSystem<AnimatorSystem>();
+}
 
-void Animator::Disabled() { Runtime::GetSystem<AnimatorSystem>().Remove(this); }
+void Animator::Disabled() { EnabledList<Animator>::Remove(*this); }
 
 void Animator::SetController(const AnimatorController* controller) {
     controller_ = controller;

@@ -35,7 +35,7 @@ Json ReadJson(std::string_view path) {
     if (!in) throw AssetError(FileOf(path) + ": the file does not exist");
     try {
         return Json::parse(in, nullptr, true, true);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // a syntax error, or a number too large for a double
         throw AssetError(FileOf(path) + ": malformed JSON: " + e.what());
     }
 }

@@ -19,10 +19,7 @@
 #pragma once
 #include <any>
 #include <array>
-#include <cmath>
-#include <cstdint>
 #include <functional>
-#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,7 +34,6 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-#include <nlohmann/json.hpp>
 
 #include "Engine/Assets/Asset.h"
 #include "Engine/Assets/AssetError.h"
@@ -47,6 +43,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Json/Decoders.h"
 
 namespace engine {
 
@@ -124,7 +121,7 @@ const FieldList<T>& FieldsOf() {
 
 template <class T>
 void ReadFields(T& object, const Json& json, ReadContext& context, const char* className) {
-    if (!json.is_object()) context.Fail("expected an object");
+    RequireObject(json, context);
     const FieldList<T>& list = FieldsOf<T>();
     for (auto it = json.begin(); it != json.end(); ++it) {
         if (it.key() == "type") continue;
@@ -133,9 +130,10 @@ void ReadFields(T& object, const Json& json, ReadContext& context, const char* c
                 if (e.name == it.key()) return &e;
             return nullptr;
         }();
-        ReadContext::FieldScope scope(context, std::string(className) + "." + it.key());
-        if (!entry) context.Fail("unknown field");
-        entry->read(object, it.value(), context);
+        DecodeMember(context, std::string(className) + "." + it.key(), [&] {
+            if (!entry) context.Fail("unknown field");
+            entry->read(object, it.value(), context);
+        });
     }
 }
 
@@ -143,42 +141,20 @@ void ReadFields(T& object, const Json& json, ReadContext& context, const char* c
 
 template <>
 struct FieldCodec<bool> {
-    static void Read(const Json& j, bool& out, ReadContext& c) {
-        if (!j.is_boolean()) c.Fail("expected true or false");
-        out = j.get<bool>();
-    }
+    static void Read(const Json& j, bool& out, ReadContext& c) { out = DecodeBool(j, c); }
 };
 
 template <class I>
 struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
-    static void Read(const Json& j, I& out, ReadContext& c) {
-        if (j.is_number_unsigned())
-            Store(j.get<std::uint64_t>(), out, c);
-        else if (j.is_number_integer())
-            Store(j.get<std::int64_t>(), out, c);
-        else
-            c.Fail("expected an integer");
-    }
-
-private:
-    template <class V>
-    static void Store(V v, I& out, ReadContext& c) {
-        if (!std::in_range<I>(v)) c.Fail("integer out of range");
-        out = static_cast<I>(v);
-    }
+    static void Read(const Json& j, I& out, ReadContext& c) { out = DecodeInteger<I>(j, c); }
 };
 
 template <class F>
 struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
-    static void Read(const Json& j, F& out, ReadContext& c) {
-        if (!j.is_number()) c.Fail("expected a number");
-        const double v = j.get<double>();
-        if (!std::isfinite(v) || std::abs(v) > static_cast<double>(std::numeric_limits<F>::max()))
-            c.Fail("number out of range");
-        out = static_cast<F>(v);
-    }
+    static void Read(const Json& j, F& out, ReadContext& c) { out = DecodeFloat<F>(j, c); }
 };
 
+// Designer data may leave a text null: it reads as the empty text.
 template <>
 struct FieldCodec<std::string> {
     static void Read(const Json& j, std::string& out, ReadContext& c) {
@@ -186,8 +162,7 @@ struct FieldCodec<std::string> {
             out.clear();
             return;
         }
-        if (!j.is_string()) c.Fail("expected a text");
-        out = j.get<std::string>();
+        out = DecodeText(j, c);
     }
 };
 
@@ -260,12 +235,7 @@ struct FieldCodec<std::array<F, N>> {
 template <class V>
 struct FieldCodec<std::map<std::string, V>> {
     static void Read(const Json& j, std::map<std::string, V>& out, ReadContext& c) {
-        if (!j.is_object()) c.Fail("expected an object");
-        out.clear();
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            ReadContext::FieldScope scope(c, "[" + it.key() + "]");
-            FieldCodec<V>::Read(it.value(), out[it.key()], c);
-        }
+        DecodeMap(j, out, c, [&c](const Json& value, V& decoded) { FieldCodec<V>::Read(value, decoded, c); });
     }
 };
 

@@ -8,7 +8,7 @@ std::string ReadContext::Where() const {
     std::string where = file_;
     if (!objectPath_.empty()) where += ": " + objectPath_;
     std::string fields;
-    for (const std::string& part : fields_) {
+    for (const std::string& part : fieldPath()) {
         if (part.empty()) continue;
         if (!fields.empty() && part.front() != '[') {
             // A nested class scope repeats the outer field: keep only the field name after the class.

@@ -1,36 +1,24 @@
-// Where a value is being read (file, object path, field path) for error texts, and the references
-// that can only be resolved once the whole object tree of a template exists.
+// Where a value of designer data is being read (file, object path, field path) for error texts, and the
+// references that can only be resolved once the whole object tree of a template exists.
 #pragma once
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Engine/Json/DecodeContext.h"
+
 namespace engine {
 
 class SceneObject;
 
-class ReadContext {
+class ReadContext final : public DecodeContext {
 public:
     explicit ReadContext(std::string file) : file_(std::move(file)) {}
 
     // Throws an AssetError: "<file>: <object path>: <Class.field path>: <what>".
-    [[noreturn]] void Fail(std::string_view what) const;
+    [[noreturn]] void Fail(std::string_view what) const override;
     std::string Where() const;
-
-    // Pushes a part of the field path ("Quarn.Kolvane.Mine.amountPerTurn", "[2]") for one scope.
-    class FieldScope {
-    public:
-        FieldScope(ReadContext& context, std::string part) : context_(context) {
-            context_.fields_.push_back(std::move(part));
-        }
-        ~FieldScope() { context_.fields_.pop_back(); }
-        FieldScope(const FieldScope&) = delete;
-        FieldScope& operator=(const FieldScope&) = delete;
-
-    private:
-        ReadContext& context_;
-    };
 
     const std::string& file() const { return file_; }
     void SetObjectPath(std::string path) { objectPath_ = std::move(path); }
@@ -45,7 +33,6 @@ public:
 private:
     std::string file_;
     std::string objectPath_;
-    std::vector<std::string> fields_;
     std::vector<std::function<void()>> deferred_;
 };
 

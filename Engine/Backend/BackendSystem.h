@@ -18,7 +18,7 @@ public:
     // True once the window was asked to close.
     static bool closeRequested();
 
-    int Order() const override { return -200; }
+    static constexpr SystemSlot kSlot = SystemSlot::Backend;
     void Input() override;
     void Render() override;
 

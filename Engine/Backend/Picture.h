@@ -18,7 +18,9 @@ struct Picture {
     Color At(int x, int y) const;
 };
 
-// Writes the image as PNG; throws std::runtime_error naming the file when it cannot.
+// Writes the image as PNG into a temporary file beside `file` and renames it into place, so `file`
+// holds the whole picture or what it held before; a device such as /dev/full is written in place.
+// Throws std::runtime_error naming the file and the reason when any write fails; no temporary is left.
 void WritePng(const Picture& image, const std::filesystem::path& file);
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "Engine/Backend/SdlBackend.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,6 +28,18 @@ glm::ivec2 InitialWindowSize(glm::ivec2 screen) {
     const float fit = std::min({1.f, .9f * static_cast<float>(usable.w) / static_cast<float>(screen.x),
                                 .9f * static_cast<float>(usable.h) / static_cast<float>(screen.y)});
     return glm::ivec2(glm::vec2(screen) * fit);
+}
+
+// Keeps every library loaded now, the GL drivers among them, loaded until the process ends. The
+// drivers keep allocations until then anyway; unloaded, the leak checker could no longer tell that
+// those are theirs.
+void KeepLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 }  // namespace
@@ -73,6 +87,7 @@ SdlBackend::SdlBackend(const SdlOptions& options) : options_(options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw;
     }
+    KeepLoadedLibraries();
 }
 
 SdlBackend::~SdlBackend() {

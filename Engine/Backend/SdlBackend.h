@@ -2,6 +2,7 @@
 // events fed to engine::Input (left button = touch tap), and the renderer drawing each frame into
 // the game's portrait screen, which the window shows letterboxed. Offscreen, SDL's "offscreen"
 // video driver gives the same context with no display at all, which is how tests and CI render.
+// The libraries it loads, the GL drivers among them, stay loaded until the process ends.
 #pragma once
 #include <functional>
 #include <memory>

@@ -6,7 +6,14 @@
 //   Tick, LateTick, PhysicsTick   every frame / fixed step while active and enabled
 //   Disabled  each time it stops being active and enabled (also before Destroyed)
 //   Destroyed once, when destroyed after having been created
+// A component goes live (Enabled) only while neither it nor an object it hangs under awaits
+// destruction. The frame loop calls Tick, LateTick, PhysicsTick, ApplicationPaused and
+// ApplicationQuitting only on components that override them: the default of each takes the
+// component off that hook's list the first time it runs, so an override must not call it.
 #pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "Engine/Core/Object.h"
@@ -17,7 +24,10 @@ class SceneObject;
 class Transform;
 namespace detail {
 struct Lifecycle;
-}
+// The hooks called on every live component that overrides them; each has its own list.
+enum class Hook : std::uint8_t { Tick, LateTick, PhysicsTick, Paused, Quitting, Count };
+inline constexpr std::size_t kHookCount = static_cast<std::size_t>(Hook::Count);
+}  // namespace detail
 
 class Component : public Object {
 public:
@@ -39,18 +49,18 @@ public:
     T* GetComponentInParent(bool includeInactive = false) const;
 
 protected:
-    Component() = default;
+    Component() { hookPlaces_.fill(-1); }
 
     virtual void Created() {}
     virtual void Enabled() {}
     virtual void Started() {}
-    virtual void Tick() {}
-    virtual void LateTick() {}
-    virtual void PhysicsTick() {}
+    virtual void Tick();
+    virtual void LateTick();
+    virtual void PhysicsTick();
     virtual void Disabled() {}
     virtual void Destroyed() {}
-    virtual void ApplicationPaused(bool /*paused*/) {}
-    virtual void ApplicationQuitting() {}
+    virtual void ApplicationPaused(bool paused);
+    virtual void ApplicationQuitting();
 
 private:
     friend class SceneObject;
@@ -62,7 +72,8 @@ private:
     bool started_ = false;
     bool live_ = false;         // between Enabled and Disabled
     bool pendingDestroy_ = false;
-    int liveSlot_ = -1;         // index in the runtime's list of live components
+    std::uint8_t lacksHooks_ = 0;  // a bit per detail::Hook whose default has run
+    std::array<int, detail::kHookCount> hookPlaces_;  // index in each hook's list, -1 when not on it
 };
 
 }  // namespace engine

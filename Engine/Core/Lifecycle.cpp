@@ -1,15 +1,15 @@
 #include "Engine/Core/Lifecycle.h"
 
+#include <array>
 #include <vector>
 
+#include "Engine/Core/ComponentList.h"
 #include "Engine/Core/Scene.h"
 
 namespace engine::detail {
 namespace {
 struct Lists {
-    std::vector<Component*> live;  // holes are nullptr until compaction
-    int holes = 0;
-    int walking = 0;
+    std::array<ComponentList, kHookCount> hooks;
     std::vector<Ref<Component>> pendingStart;
     std::vector<Ref<SceneObject>> destroyObjects;
     std::vector<Ref<Component>> destroyComponents;
@@ -20,19 +20,42 @@ Lists& L() {
     return lists;
 }
 
+std::size_t Index(Hook hook) { return static_cast<std::size_t>(hook); }
+std::uint8_t Bit(std::size_t hook) { return static_cast<std::uint8_t>(1u << hook); }
+
 bool IsBeingDestroyed(const SceneObject& object) {
     for (const SceneObject* o = &object; o; o = o->parent())
         if (o->IsBeingDestroyed()) return true;
     return false;
 }
+
+// Calls `call` on each component on the hook's list (the started ones only, when asked).
+template <class Call>
+void CallEach(Hook hook, bool startedOnly, const Call& call) {
+    L().hooks[Index(hook)].ForEach([&](Component& c) {
+        if (!startedOnly || c.HasStarted()) Guarded([&] { call(c); });
+    });
+}
 }  // namespace
 
+bool Lifecycle::AwaitsDestruction(const Component& c) {
+    if (c.pendingDestroy_) return true;
+    for (const SceneObject* o = c.owner_; o; o = o->parent_)
+        if (o->pendingDestroy_ || o->beingDestroyed_) return true;
+    return false;
+}
+
+bool Lifecycle::MayGoLive(const Component& c) {
+    return c.created_ && c.enabled_ && !c.live_ && c.owner_->activeInHierarchy() && !AwaitsDestruction(c);
+}
+
 void Lifecycle::Unlist(Component& c) {
-    Lists& l = L();
-    if (c.liveSlot_ < 0) return;
-    l.live[static_cast<std::size_t>(c.liveSlot_)] = nullptr;
-    ++l.holes;
-    c.liveSlot_ = -1;
+    for (std::size_t h = 0; h < kHookCount; ++h) L().hooks[h].Remove(c.hookPlaces_[h]);
+}
+
+void Lifecycle::DropHook(Component& c, Hook hook) {
+    c.lacksHooks_ |= Bit(Index(hook));
+    L().hooks[Index(hook)].Remove(c.hookPlaces_[Index(hook)]);
 }
 
 // Hooks may destroy or move children while we walk: visit the children `root` had on entry that
@@ -67,7 +90,7 @@ void Lifecycle::WakeComponent(Component& c) {
         c.created_ = true;
         Guarded([&] { c.Created(); });
     }
-    if (c.enabled_ && !c.live_ && !c.pendingDestroy_ && c.owner_->activeInHierarchy()) MakeLive(c);
+    if (MayGoLive(c)) MakeLive(c);
 }
 
 void Lifecycle::Wake(SceneObject& root) {
@@ -87,8 +110,8 @@ void Lifecycle::Sleep(SceneObject& root) {
 void Lifecycle::MakeLive(Component& c) {
     Lists& l = L();
     c.live_ = true;
-    c.liveSlot_ = static_cast<int>(l.live.size());
-    l.live.push_back(&c);
+    for (std::size_t h = 0; h < kHookCount; ++h)
+        if (!(c.lacksHooks_ & Bit(h))) l.hooks[h].Add(c, &c.hookPlaces_[h]);
     if (!c.started_) l.pendingStart.emplace_back(&c);
     Guarded([&] { c.Enabled(); });
 }
@@ -126,40 +149,32 @@ void Lifecycle::RunStarts() {
         batch.swap(l.pendingStart);
         for (const Ref<Component>& ref : batch) {
             Component* c = ref.Get();
-            if (!c || c->started_ || !c->live_) continue;
+            if (!c || c->started_ || !c->live_ || AwaitsDestruction(*c)) continue;
             c->started_ = true;
             Guarded([&] { c->Started(); });
         }
     }
 }
 
-void Lifecycle::CompactLive() {
-    Lists& l = L();
-    if (l.walking > 0 || l.holes == 0) return;
-    std::erase(l.live, nullptr);
-    for (std::size_t i = 0; i < l.live.size(); ++i) l.live[i]->liveSlot_ = static_cast<int>(i);
-    l.holes = 0;
+void Lifecycle::RunTicks() {
+    CallEach(Hook::Tick, true, [](Component& c) { c.Tick(); });
 }
 
-namespace {
-// Components made live during the walk are not visited; ones that die during it are skipped.
-template <class Hook>
-void WalkLive(bool startedOnly, const Hook& hook) {
-    Lists& l = L();
-    ++l.walking;
-    const std::size_t count = l.live.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = l.live[i];
-        if (c && (!startedOnly || c->HasStarted())) Guarded([&] { hook(*c); });
-    }
-    --l.walking;
-    Lifecycle::CompactLive();
+void Lifecycle::RunLateTicks() {
+    CallEach(Hook::LateTick, true, [](Component& c) { c.LateTick(); });
 }
-}  // namespace
 
-void ForEachStartedLive(void (*hook)(Component&)) { WalkLive(true, hook); }
+void Lifecycle::RunPhysicsTicks() {
+    CallEach(Hook::PhysicsTick, true, [](Component& c) { c.PhysicsTick(); });
+}
 
-void ForEachLiveComponent(const std::function<void(Component&)>& hook) { WalkLive(false, hook); }
+void Lifecycle::NotifyPaused(bool paused) {
+    CallEach(Hook::Paused, false, [paused](Component& c) { c.ApplicationPaused(paused); });
+}
+
+void Lifecycle::NotifyQuitting() {
+    CallEach(Hook::Quitting, false, [](Component& c) { c.ApplicationQuitting(); });
+}
 
 void Lifecycle::QueueDestroy(SceneObject& object) {
     if (object.pendingDestroy_) return;
@@ -185,7 +200,6 @@ void Lifecycle::ProcessDestroyQueue() {
         for (const auto& ref : objects)
             if (SceneObject* o = ref.Get()) DestroyNow(*o);
     }
-    CompactLive();
 }
 
 void Lifecycle::ResetLists() { L() = Lists{}; }

@@ -1,9 +1,16 @@
 #include "Engine/Core/Runtime.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/EnabledList.h"
 #include "Engine/Core/Initializers.h"
 #include "Engine/Core/Lifecycle.h"
 #include "Engine/Core/Random.h"
@@ -34,10 +41,17 @@ struct AppState {
     std::string dataPath = ".";
 };
 
+struct SystemEntry {
+    std::unique_ptr<System> system;
+    const std::type_info* type = nullptr;
+};
+
 struct State {
     Clock clock;
     AppState app;
-    std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems;
+    // Node-based, so a list stays where it is while a walk over it makes the list of a new kind.
+    std::unordered_map<std::type_index, detail::ComponentList> enabled;
+    std::array<SystemEntry, static_cast<std::size_t>(SystemSlot::Count)> systems;
     bool started = false;
 };
 
@@ -51,29 +65,44 @@ std::vector<std::function<void()>>& ResetHooks() {
     return hooks;
 }
 
+SystemEntry& EntryOf(SystemSlot slot) { return St().systems[static_cast<std::size_t>(slot)]; }
+
+// Slots never move: a system created during the walk leaves the others where they are.
 template <class Call>
 void ForEachSystem(Call call) {
-    // Systems may be created while others run; walk by index over a stable order.
+    for (SystemEntry& entry : St().systems)
+        if (System* s = entry.system.get()) Guarded([&] { call(*s); });
+}
+
+// Last slot first. A destructor may create a system again: repeat until every slot is empty.
+void DropSystems() {
     auto& systems = St().systems;
-    for (std::size_t i = 0; i < systems.size(); ++i) {
-        System* s = systems[i].second.get();
-        Guarded([&] { call(*s); });
+    const auto lastFilled = [&] {
+        return std::find_if(systems.rbegin(), systems.rend(), [](const SystemEntry& e) { return e.system != nullptr; });
+    };
+    for (auto it = lastFilled(); it != systems.rend(); it = lastFilled()) {
+        const std::unique_ptr<System> dropped = std::move(it->system);  // the slot is empty while it ends
+        it->type = nullptr;
     }
 }
 }  // namespace
 
-System* Runtime::FindSystem(std::type_index type) {
-    for (auto& [t, s] : St().systems)
-        if (t == type) return s.get();
-    return nullptr;
+System* Runtime::FindSystem(SystemSlot slot, const std::type_info& type) {
+    const SystemEntry& entry = EntryOf(slot);
+    if (!entry.system) return nullptr;
+    if (*entry.type != type)
+        throw std::logic_error(std::string("Two system classes fill one slot: ") + entry.type->name() + " and " +
+                               type.name());
+    return entry.system.get();
 }
 
-System& Runtime::AddSystem(std::type_index type, std::unique_ptr<System> system) {
-    auto& systems = St().systems;
-    const int order = system->Order();
-    auto at = std::find_if(systems.begin(), systems.end(), [&](const auto& e) { return e.second->Order() > order; });
-    return *systems.emplace(at, type, std::move(system))->second;
+System& Runtime::AddSystem(SystemSlot slot, const std::type_info& type, std::unique_ptr<System> system) {
+    SystemEntry& entry = EntryOf(slot);
+    entry = SystemEntry{std::move(system), &type};
+    return *entry.system;
 }
+
+detail::ComponentList& detail::EnabledListOf(const std::type_info& kind) { return St().enabled[kind]; }
 
 void Runtime::Start() {
     State& s = St();
@@ -99,16 +128,16 @@ void Runtime::Step(float dt) {
     for (int i = 0; i < maxSteps && c.fixedTime + c.fixedDeltaTime <= c.time; ++i) {
         c.fixedTime += c.fixedDeltaTime;
         c.inFixedStep = true;
-        detail::ForEachStartedLive(&detail::Lifecycle::CallPhysicsTick);
+        detail::Lifecycle::RunPhysicsTicks();
         ForEachSystem([](System& sys) { sys.FixedStep(); });
         c.inFixedStep = false;
     }
     if (c.fixedTime + c.fixedDeltaTime <= c.time) c.fixedTime = c.time;  // drop steps we could not afford
 
     ForEachSystem([](System& sys) { sys.BeforeTick(); });
-    detail::ForEachStartedLive(&detail::Lifecycle::CallTick);
+    detail::Lifecycle::RunTicks();
     ForEachSystem([](System& sys) { sys.AfterTick(); });
-    detail::ForEachStartedLive(&detail::Lifecycle::CallLateTick);
+    detail::Lifecycle::RunLateTicks();
     ForEachSystem([](System& sys) { sys.Render(); });
     ForEachSystem([](System& sys) { sys.EndOfFrame(); });
     detail::Lifecycle::ProcessDestroyQueue();
@@ -120,8 +149,7 @@ void Runtime::OnReset(std::function<void()> reset) { ResetHooks().push_back(std:
 void Runtime::Reset() {
     SceneManager::Reset();
     detail::Lifecycle::ProcessDestroyQueue();
-    auto& systems = St().systems;
-    while (!systems.empty()) systems.pop_back();
+    DropSystems();
     for (const auto& hook : ResetHooks()) Guarded(hook);
     detail::Lifecycle::ResetLists();
     const std::string dataPath = St().app.dataPath;
@@ -145,13 +173,11 @@ bool Time::inFixedStep() { return St().clock.inFixedStep; }
 int Application::targetFrameRate() { return St().app.targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { St().app.targetFrameRate = fps; }
 
-void Application::SetPaused(bool paused) {
-    detail::ForEachLiveComponent([paused](Component& c) { detail::Lifecycle::CallPaused(c, paused); });
-}
+void Application::SetPaused(bool paused) { detail::Lifecycle::NotifyPaused(paused); }
 
 void Application::Quit() {
     St().app.quitting = true;
-    detail::ForEachLiveComponent([](Component& c) { detail::Lifecycle::CallQuitting(c); });
+    detail::Lifecycle::NotifyQuitting();
 }
 
 bool Application::isQuitting() { return St().app.quitting; }

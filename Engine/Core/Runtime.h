@@ -1,15 +1,36 @@
-// The one runtime: runs frames and owns the engine's systems. Step(dt) runs one frame:
+// The one runtime: runs frames and owns the engine's systems and its lists of enabled components.
+// Step(dt) runs one frame:
 //   1 input   2 Started   3 fixed steps (PhysicsTick, physics)   4 task continuations, Tick
 //   5 routines, tweens, animators, navigation   6 LateTick   7 render   8 deferred destruction, scene loads
 #pragma once
 #include <functional>
 #include <memory>
-#include <typeindex>
-#include <vector>
+#include <typeinfo>
 
 namespace engine {
 
-// An engine service driven by the frame loop. Systems are created on first use and dropped by Reset.
+// The engine's systems, one slot each, in the order they run within every phase of a frame. A system
+// names its slot in `static constexpr SystemSlot kSlot`.
+enum class SystemSlot {
+    Backend,        // input: window events; render: presents the frame
+    Input,          // input: keys and pointer
+    Tasks,          // before Tick: due continuations; after Tick: waits completed during Tick
+    UserInterface,  // input: clicks; after Tick: grid layouts and canvas placement
+    Taps,           // input: taps, once the interface has had the pointer
+    Physics,        // fixed step: the physics world
+    Routines,       // after Tick
+    Tweens,         // after Tick
+    Animators,      // after Tick
+    Navigation,     // after Tick: the crowds
+    Particles,      // after Tick
+    CameraBrains,   // after Tick: once tweens and animators have moved the virtual cameras
+    DebugLines,     // end of frame: drops the lines whose time is up
+    Count
+};
+
+// An engine service driven by the frame loop. Systems are created on first use and dropped by Reset;
+// one created during a phase never disturbs the walk: it runs that phase this frame if its slot is
+// still ahead, as if it had been there all along.
 class System {
 public:
     virtual ~System() = default;
@@ -19,13 +40,7 @@ public:
     virtual void AfterTick() {}
     virtual void Render() {}
     virtual void EndOfFrame() {}
-    // Within a phase, systems run in ascending order.
-    virtual int Order() const { return 0; }
 };
-
-namespace detail {
-struct Lifecycle;
-}
 
 class Runtime {
 public:
@@ -40,14 +55,14 @@ public:
 
     template <class S>
     static S& GetSystem() {
-        if (System* s = FindSystem(typeid(S))) return static_cast<S&>(*s);
-        return static_cast<S&>(AddSystem(typeid(S), std::make_unique<S>()));
+        if (System* s = FindSystem(S::kSlot, typeid(S))) return static_cast<S&>(*s);
+        return static_cast<S&>(AddSystem(S::kSlot, typeid(S), std::make_unique<S>()));
     }
 
 private:
-    friend struct detail::Lifecycle;
-    static System* FindSystem(std::type_index type);
-    static System& AddSystem(std::type_index type, std::unique_ptr<System> system);
+    // Throws std::logic_error when the slot holds a system of another class.
+    static System* FindSystem(SystemSlot slot, const std::type_info& type);
+    static System& AddSystem(SystemSlot slot, const std::type_info& type, std::unique_ptr<System> system);
 };
 
 struct ResetRegistration {

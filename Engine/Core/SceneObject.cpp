@@ -127,16 +127,4 @@ void DestroyImmediate(SceneObject* object) {
     if (object) detail::Lifecycle::DestroyNow(*object);
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
-
-void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
-    enabled_ = enabled;
-    if (!created_ || !owner_->activeInHierarchy()) return;
-    if (enabled && !live_ && !pendingDestroy_) detail::Lifecycle::MakeLive(*this);
-    if (!enabled && live_) detail::Lifecycle::MakeDead(*this);
-}
-
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
-
 }  // namespace engine

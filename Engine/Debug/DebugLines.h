@@ -20,6 +20,7 @@ struct DebugLine {
 
 class DebugLines final : public System {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::DebugLines;
     // Adds a line to the service of the running runtime.
     static void Draw(glm::vec3 start, glm::vec3 end, Color color, float duration = 0.f, bool depthTest = true);
 

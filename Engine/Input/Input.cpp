@@ -30,7 +30,7 @@ struct ButtonState {
 
 class InputSystem final : public System {
 public:
-    int Order() const override { return -100; }
+    static constexpr SystemSlot kSlot = SystemSlot::Input;
     void Input() override {
         for (auto& k : keys) k.down = k.up = false;
         for (auto& b : buttons) b.down = b.up = false;

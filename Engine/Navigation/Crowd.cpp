@@ -6,14 +6,13 @@
 #include <DetourCommon.h>
 
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Navigation/Internal/DetourObjects.h"
+#include "Engine/Navigation/Internal/NearestPoly.h"
 #include "Engine/Navigation/NavigationAgent.h"
-#include "Engine/Navigation/NearestPoly.h"
 
 namespace engine {
 namespace {
 
-constexpr int kInitialCapacity = 64;
-constexpr int kMaxSearchNodes = 2048;
 // How far from an agent or a destination the surface may lie (half a box, in x, y and z).
 constexpr glm::vec3 kPlacementExtents{1.f, 2.f, 1.f};
 // An object moved by less than this since the crowd placed it counts as not moved.
@@ -58,10 +57,15 @@ bool SameParams(const dtCrowdAgentParams& a, const dtCrowdAgentParams& b) {
            a.maxSpeed == b.maxSpeed && a.updateFlags == b.updateFlags && a.obstacleAvoidanceType == b.obstacleAvoidanceType;
 }
 
+// The surface polygon nearest `point` and the point on it, or 0 when none lies near.
+dtPolyRef Nearest(const NavMesh& mesh, glm::vec3 point, glm::vec3& nearest) {
+    return FindNearestPoly(*mesh.detour().query, mesh.detour().filter, point, kPlacementExtents, nearest);
+}
+
 }  // namespace
 
-Crowd::Crowd(const dtNavMesh& mesh, float maxAgentRadius) : maxAgentRadius_(std::max(maxAgentRadius, 0.01f)) {
-    Init(mesh, kInitialCapacity);
+Crowd::Crowd(const NavMesh& mesh, float maxAgentRadius, int capacity) : maxAgentRadius_(std::max(maxAgentRadius, 0.01f)) {
+    Init(mesh, std::clamp(capacity, 1, kMaxCapacity));
 }
 
 Crowd::~Crowd() {
@@ -72,12 +76,13 @@ Crowd::~Crowd() {
         }
 }
 
-void Crowd::Init(const dtNavMesh& mesh, int capacity) {
-    // Detour takes the mesh as mutable but only reads it.
-    crowd_.reset(dtAllocCrowd());
-    if (!crowd_ || !crowd_->init(capacity, maxAgentRadius_, const_cast<dtNavMesh*>(&mesh))) throw std::bad_alloc();
-    query_ = MakeNavMeshQuery(mesh, kMaxSearchNodes);
-    SetAvoidanceQualities(*crowd_);
+void Crowd::Init(const NavMesh& mesh, int capacity) {
+    auto detour = std::make_unique<Detour>();
+    detour->crowd.reset(dtAllocCrowd());
+    if (!detour->crowd || !detour->crowd->init(capacity, maxAgentRadius_, mesh.detour().mesh.get())) throw std::bad_alloc();
+    SetAvoidanceQualities(*detour->crowd);
+    detour_ = std::move(detour);
+    mesh_ = &mesh;
     agents_.assign(static_cast<std::size_t>(capacity), nullptr);
 }
 
@@ -85,24 +90,22 @@ int Crowd::agentCount() const {
     return static_cast<int>(std::count_if(agents_.begin(), agents_.end(), [](const NavigationAgent* a) { return a; }));
 }
 
-dtPolyRef Crowd::Nearest(glm::vec3 point, glm::vec3& nearest) const {
-    return FindNearestPoly(*query_, filter_, point, kPlacementExtents, nearest);
-}
-
 bool Crowd::RequestTarget(NavigationAgent& agent, glm::vec3 target) {
     glm::vec3 onSurface;
-    const dtPolyRef ref = Nearest(target, onSurface);
-    return ref && crowd_->requestMoveTarget(agent.index_, ref, &onSurface.x);
+    const dtPolyRef ref = Nearest(*mesh_, target, onSurface);
+    return ref && detour_->crowd->requestMoveTarget(agent.index_, ref, &onSurface.x);
 }
 
 bool Crowd::Add(NavigationAgent& agent, glm::vec3 position) {
     glm::vec3 start;
-    if (!Nearest(position, start)) return false;
-    // Full: a crowd twice the size takes every agent over.
-    if (agentCount() == static_cast<int>(agents_.size()))
-        Rehome(*query_->getAttachedNavMesh(), static_cast<int>(agents_.size()) * 2);
+    if (!Nearest(*mesh_, position, start)) return false;
+    if (agentCount() == capacity()) {
+        if (capacity() == kMaxCapacity) return false;
+        // Full: a crowd twice the size takes every agent over.
+        Rehome(*mesh_, std::min(capacity() * 2, kMaxCapacity));
+    }
     const dtCrowdAgentParams params = ParamsOf(agent);
-    const int index = crowd_->addAgent(&start.x, &params);
+    const int index = detour_->crowd->addAgent(&start.x, &params);
     if (index < 0) return false;
     agents_[static_cast<std::size_t>(index)] = &agent;
     agent.crowd_ = this;
@@ -115,46 +118,47 @@ bool Crowd::Add(NavigationAgent& agent, glm::vec3 position) {
 
 void Crowd::Remove(NavigationAgent& agent) {
     if (agent.crowd_ != this) return;
-    crowd_->removeAgent(agent.index_);
+    detour_->crowd->removeAgent(agent.index_);
     agents_[static_cast<std::size_t>(agent.index_)] = nullptr;
     agent.crowd_ = nullptr;
     agent.index_ = -1;
 }
 
-void Crowd::Reattach(const dtNavMesh& mesh) { Rehome(mesh, static_cast<int>(agents_.size())); }
+void Crowd::Reattach(const NavMesh& mesh) { Rehome(mesh, capacity()); }
 
-void Crowd::Rehome(const dtNavMesh& mesh, int capacity) {
+void Crowd::Rehome(const NavMesh& mesh, int capacity) {
     struct Kept {
         NavigationAgent* agent;
         glm::vec3 position, velocity;
     };
     std::vector<Kept> kept;
     for (NavigationAgent* a : agents_)
-        if (a) kept.push_back({a, FromDetour(crowd_->getAgent(a->index_)->npos), FromDetour(crowd_->getAgent(a->index_)->vel)});
+        if (a) kept.push_back({a, FromDetour(detour_->agent(a->index_).npos), FromDetour(detour_->agent(a->index_).vel)});
     Init(mesh, capacity);
     for (const Kept& k : kept) {
         k.agent->crowd_ = nullptr;
         k.agent->index_ = -1;
-        // An agent whose ground is gone waits off the surface until the system places it again.
+        // Add asks again for the agent's destination. An agent whose ground is gone waits off the
+        // surface until the system places it again.
         if (Add(*k.agent, k.position)) k.agent->SetVelocity(k.velocity);
     }
 }
 
 void Crowd::PushIn(NavigationAgent& agent) {
-    dtCrowdAgent& ag = *crowd_->getEditableAgent(agent.index_);
+    dtCrowdAgent& ag = detour_->agent(agent.index_);
     const dtCrowdAgentParams params = ParamsOf(agent);
-    if (!SameParams(params, ag.params)) crowd_->updateAgentParameters(agent.index_, &params);
+    if (!SameParams(params, ag.params)) detour_->crowd->updateAgentParameters(agent.index_, &params);
     const glm::vec3 position = agent.transform().position();
     if (glm::length(position - agent.writtenPosition_) > kMoveEpsilon && ag.state == DT_CROWDAGENT_STATE_WALKING) {
         // Pushed by code: slide along the surface to the new place, keeping the path.
-        ag.corridor.movePosition(&position.x, query_.get(), &filter_);
+        ag.corridor.movePosition(&position.x, mesh_->detour().query.get(), &mesh_->detour().filter);
         dtVcopy(ag.npos, ag.corridor.getPos());
         ag.boundary.reset();
     }
 }
 
 void Crowd::WriteBack(NavigationAgent& agent) {
-    const dtCrowdAgent& ag = *crowd_->getAgent(agent.index_);
+    const dtCrowdAgent& ag = detour_->agent(agent.index_);
     agent.transform().SetPosition(FromDetour(ag.npos));
     agent.writtenPosition_ = agent.transform().position();
     if (!agent.hasDestination_ || agent.arrived_ || ag.targetState != DT_CROWDAGENT_TARGET_VALID) return;
@@ -162,14 +166,14 @@ void Crowd::WriteBack(NavigationAgent& agent) {
     if (remaining <= std::max(agent.stoppingDistance(), 1e-2f)) {
         agent.arrived_ = true;
         agent.arrivalPoint_ = FromDetour(ag.targetPos);
-        crowd_->resetMoveTarget(agent.index_);
+        detour_->crowd->resetMoveTarget(agent.index_);
     }
 }
 
 void Crowd::Update(float dt) {
     for (NavigationAgent* a : agents_)
         if (a) PushIn(*a);
-    crowd_->update(dt, nullptr);
+    detour_->crowd->update(dt, nullptr);
     for (NavigationAgent* a : agents_)
         if (a) WriteBack(*a);
 }

@@ -1,56 +1,55 @@
-// The agents of one navigation surface, steered together (DetourCrowd) so that they avoid each other.
-// The crowd survives a rebuild of its surface: its agents move onto the new mesh where they stand.
+// The agents of one navigation surface, steered together so that they avoid each other. It has room
+// for a set number of agents; when full it moves into a crowd twice the size, and every agent keeps
+// its place, its velocity and its destination (its path is planned again from where it stands). A
+// rebuild of the surface moves the agents onto the new mesh the same way.
 #pragma once
 #include <memory>
 #include <vector>
 
-#include <DetourCrowd.h>
 #include <glm/vec3.hpp>
-
-#include "Engine/Navigation/NavMeshBake.h"
 
 namespace engine {
 
+class NavMesh;
 class NavigationAgent;
-
-inline glm::vec3 FromDetour(const float* p) { return {p[0], p[1], p[2]}; }
 
 class Crowd {
 public:
-    Crowd(const dtNavMesh& mesh, float maxAgentRadius);
+    // Detour's neighbour grid keeps up to four entries per agent under 16-bit indices.
+    static constexpr int kMaxCapacity = 0xffff / 4;
+
+    // Room for `capacity` agents, kept within 1..kMaxCapacity.
+    Crowd(const NavMesh& mesh, float maxAgentRadius, int capacity);
     ~Crowd();
     Crowd(const Crowd&) = delete;
     Crowd& operator=(const Crowd&) = delete;
 
-    // Places the agent at the surface point nearest `position`; false when none lies near.
+    // Places the agent at the surface point nearest `position`; false when none lies near, or when
+    // the crowd is full at kMaxCapacity.
     bool Add(NavigationAgent& agent, glm::vec3 position);
     void Remove(NavigationAgent& agent);
     // Moves every agent onto `mesh` where it stands, keeping velocity and destination.
-    void Reattach(const dtNavMesh& mesh);
+    void Reattach(const NavMesh& mesh);
     // Pushes the agents' objects and settings in, steers `dt` seconds, writes positions back.
     void Update(float dt);
 
     // Starts the agent's walk to the surface point nearest `target`; false when none lies near.
     bool RequestTarget(NavigationAgent& agent, glm::vec3 target);
-    dtCrowd& crowd() { return *crowd_; }
-    const dtCrowd& crowd() const { return *crowd_; }
-    dtNavMeshQuery& query() const { return *query_; }
-    const dtQueryFilter& filter() const { return filter_; }
     int agentCount() const;
+    int capacity() const { return static_cast<int>(agents_.size()); }
+    const NavMesh& mesh() const { return *mesh_; }
+
+    struct Detour;  // defined in Internal/DetourObjects.h
+    Detour& detour() const { return *detour_; }
 
 private:
-    struct CrowdFree {
-        void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
-    };
-    void Init(const dtNavMesh& mesh, int capacity);
-    dtPolyRef Nearest(glm::vec3 point, glm::vec3& nearest) const;
-    void Rehome(const dtNavMesh& mesh, int capacity);
+    void Init(const NavMesh& mesh, int capacity);
+    void Rehome(const NavMesh& mesh, int capacity);
     void PushIn(NavigationAgent& agent);
     void WriteBack(NavigationAgent& agent);
 
-    std::unique_ptr<dtCrowd, CrowdFree> crowd_;
-    NavMeshQueryPtr query_;
-    dtQueryFilter filter_;
+    const NavMesh* mesh_ = nullptr;
+    std::unique_ptr<Detour> detour_;
     std::vector<NavigationAgent*> agents_;  // by crowd index; nullptr for a free slot
     float maxAgentRadius_;
 };

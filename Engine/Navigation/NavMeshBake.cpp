@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <new>
+
+#include "Engine/Navigation/Internal/DetourObjects.h"
 
 namespace engine {
 namespace {
@@ -14,15 +15,11 @@ namespace {
 constexpr unsigned short kWalkableFlag = 1;
 constexpr int kVertsPerPoly = 6;
 
-template <class T, void (*Free)(T*)>
-struct RecastFree {
-    void operator()(T* p) const { Free(p); }
-};
-using Heightfield = std::unique_ptr<rcHeightfield, RecastFree<rcHeightfield, rcFreeHeightField>>;
-using Compact = std::unique_ptr<rcCompactHeightfield, RecastFree<rcCompactHeightfield, rcFreeCompactHeightfield>>;
-using Contours = std::unique_ptr<rcContourSet, RecastFree<rcContourSet, rcFreeContourSet>>;
-using PolyMesh = std::unique_ptr<rcPolyMesh, RecastFree<rcPolyMesh, rcFreePolyMesh>>;
-using DetailMesh = std::unique_ptr<rcPolyMeshDetail, RecastFree<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
+using Heightfield = std::unique_ptr<rcHeightfield, FreeWith<rcHeightfield, rcFreeHeightField>>;
+using Compact = std::unique_ptr<rcCompactHeightfield, FreeWith<rcCompactHeightfield, rcFreeCompactHeightfield>>;
+using Contours = std::unique_ptr<rcContourSet, FreeWith<rcContourSet, rcFreeContourSet>>;
+using PolyMesh = std::unique_ptr<rcPolyMesh, FreeWith<rcPolyMesh, rcFreePolyMesh>>;
+using DetailMesh = std::unique_ptr<rcPolyMeshDetail, FreeWith<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
 
 // Recast takes indexed triangles; ours are soups, so every point gets its own index.
 struct Indexed {
@@ -49,16 +46,6 @@ bool AllFinite(const std::vector<glm::vec3>& points) {
 }
 
 }  // namespace
-
-void NavMeshDeleter::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
-void NavMeshQueryDeleter::operator()(dtNavMeshQuery* query) const { dtFreeNavMeshQuery(query); }
-
-NavMeshQueryPtr MakeNavMeshQuery(const dtNavMesh& mesh, int maxNodes) {
-    NavMeshQueryPtr query(dtAllocNavMeshQuery());
-    // Detour takes the mesh as mutable but a query only reads it.
-    if (!query || dtStatusFailed(query->init(const_cast<dtNavMesh*>(&mesh), maxNodes))) throw std::bad_alloc();
-    return query;
-}
 
 NavMeshBakeResult BakeNavMesh(const NavMeshGeometry& geometry, const NavMeshBakeSettings& s) {
     if (geometry.walkable.empty()) return Fail("no walkable geometry");
@@ -154,7 +141,7 @@ NavMeshBakeResult BakeNavMesh(const NavMeshGeometry& geometry, const NavMeshBake
     unsigned char* data = nullptr;
     int size = 0;
     if (!dtCreateNavMeshData(&params, &data, &size)) return Fail("could not create the navigation mesh data");
-    NavMeshPtr mesh(dtAllocNavMesh());
+    DetourMeshPtr mesh(dtAllocNavMesh());
     if (!mesh) {
         dtFree(data);
         return Fail("could not allocate the navigation mesh");
@@ -163,7 +150,7 @@ NavMeshBakeResult BakeNavMesh(const NavMeshGeometry& geometry, const NavMeshBake
         dtFree(data);
         return Fail("could not initialise the navigation mesh");
     }
-    return {std::move(mesh), "", polys->npolys};
+    return {MakeNavMesh(std::move(mesh)), "", polys->npolys};
 }
 
 }  // namespace engine

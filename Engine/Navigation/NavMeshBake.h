@@ -1,13 +1,13 @@
-// Baking a Detour navigation mesh from triangle soups with Recast: walkable triangles (flat enough
-// ones become floor) and blocking triangles (never floor; they cut the floor they stand on).
+// Baking a navigation mesh from triangle soups: walkable triangles (flat enough ones become floor)
+// and blocking triangles (never floor; they cut the floor they stand on).
 #pragma once
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <DetourNavMesh.h>
-#include <DetourNavMeshQuery.h>
 #include <glm/vec3.hpp>
+
+#include "Engine/Navigation/NavMesh.h"
 
 namespace engine {
 
@@ -39,20 +39,9 @@ struct NavMeshGeometry {
     std::vector<glm::vec3> blocking;
 };
 
-struct NavMeshDeleter {
-    void operator()(dtNavMesh* mesh) const;
-};
-using NavMeshPtr = std::unique_ptr<dtNavMesh, NavMeshDeleter>;
-struct NavMeshQueryDeleter {
-    void operator()(dtNavMeshQuery* query) const;
-};
-using NavMeshQueryPtr = std::unique_ptr<dtNavMeshQuery, NavMeshQueryDeleter>;
-// A query over `mesh` with room for `maxNodes` search nodes; throws std::bad_alloc when Detour cannot.
-NavMeshQueryPtr MakeNavMeshQuery(const dtNavMesh& mesh, int maxNodes = 2048);
-
 struct NavMeshBakeResult {
-    NavMeshPtr mesh;     // nullptr on failure
-    std::string error;   // why it failed; "" on success
+    std::unique_ptr<NavMesh> mesh;  // nullptr on failure
+    std::string error;              // why it failed; "" on success
     int polygonCount = 0;
 };
 

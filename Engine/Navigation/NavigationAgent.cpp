@@ -5,7 +5,7 @@
 #include <DetourCommon.h>
 
 #include "Engine/Assets/Fields.h"
-#include "Engine/Navigation/Crowd.h"
+#include "Engine/Navigation/Internal/DetourObjects.h"
 #include "Engine/Navigation/NavigationSystem.h"
 
 namespace engine {
@@ -61,12 +61,12 @@ bool NavigationAgent::SetDestination(glm::vec3 target) {
 void NavigationAgent::RequestDestination() { targetOffMesh_ = !crowd_->RequestTarget(*this, destination_); }
 
 glm::vec3 NavigationAgent::velocity() const {
-    return crowd_ ? FromDetour(crowd_->crowd().getAgent(index_)->vel) : glm::vec3(0.f);
+    return crowd_ ? FromDetour(crowd_->detour().agent(index_).vel) : glm::vec3(0.f);
 }
 
 void NavigationAgent::SetVelocity(glm::vec3 velocity) {
     if (!crowd_) return;
-    dtCrowdAgent& ag = *crowd_->crowd().getEditableAgent(index_);
+    dtCrowdAgent& ag = crowd_->detour().agent(index_);
     dtVcopy(ag.vel, &velocity.x);
     dtVcopy(ag.nvel, &velocity.x);
     dtVcopy(ag.dvel, &velocity.x);
@@ -75,19 +75,19 @@ void NavigationAgent::SetVelocity(glm::vec3 velocity) {
 bool NavigationAgent::pathPending() const {
     if (!hasDestination_ || arrived_ || targetOffMesh_) return false;
     if (!crowd_) return true;
-    const unsigned char state = crowd_->crowd().getAgent(index_)->targetState;
+    const unsigned char state = crowd_->detour().agent(index_).targetState;
     return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
            state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
 bool NavigationAgent::hasPath() const {
-    return crowd_ && hasDestination_ && !arrived_ && crowd_->crowd().getAgent(index_)->targetState == DT_CROWDAGENT_TARGET_VALID;
+    return crowd_ && hasDestination_ && !arrived_ && crowd_->detour().agent(index_).targetState == DT_CROWDAGENT_TARGET_VALID;
 }
 
 NavMeshPathStatus NavigationAgent::pathStatus() const {
     if (!crowd_ || targetOffMesh_) return NavMeshPathStatus::PathInvalid;
     if (!hasDestination_ || arrived_) return NavMeshPathStatus::PathComplete;
-    const dtCrowdAgent& ag = *crowd_->crowd().getAgent(index_);
+    const dtCrowdAgent& ag = crowd_->detour().agent(index_);
     if (ag.targetState == DT_CROWDAGENT_TARGET_FAILED) return NavMeshPathStatus::PathInvalid;
     return ag.partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
 }
@@ -100,7 +100,7 @@ float NavigationAgent::remainingDistance() const {
 }
 
 float NavigationAgent::PathDistance() const {
-    const dtCrowdAgent& ag = *crowd_->crowd().getAgent(index_);
+    const dtCrowdAgent& ag = crowd_->detour().agent(index_);
     const glm::vec3 from = FromDetour(ag.npos);
     // The crowd's own look-ahead corners are the whole path when they reach its end.
     if (ag.ncorners == 0) return glm::length(FromDetour(ag.targetPos) - from);
@@ -109,8 +109,9 @@ float NavigationAgent::PathDistance() const {
     unsigned char flags[kMaxStraightPath];
     dtPolyRef polys[kMaxStraightPath];
     int count = 0;
-    crowd_->query().findStraightPath(ag.npos, ag.corridor.getTarget(), ag.corridor.getPath(), ag.corridor.getPathCount(),
-                                     points, flags, polys, &count, kMaxStraightPath);
+    crowd_->mesh().detour().query->findStraightPath(ag.npos, ag.corridor.getTarget(), ag.corridor.getPath(),
+                                                    ag.corridor.getPathCount(), points, flags, polys, &count,
+                                                    kMaxStraightPath);
     float length = PolylineLength(from, points, count);
     if (count > 0) length += glm::length(FromDetour(ag.corridor.getTarget()) - FromDetour(points + 3 * (count - 1)));
     return length;
@@ -133,7 +134,7 @@ void NavigationAgent::ResetPath() {
     hasDestination_ = false;
     arrived_ = false;
     targetOffMesh_ = false;
-    if (crowd_) crowd_->crowd().resetMoveTarget(index_);
+    if (crowd_) crowd_->detour().crowd->resetMoveTarget(index_);
 }
 
 }  // namespace engine

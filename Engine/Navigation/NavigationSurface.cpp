@@ -4,12 +4,12 @@
 
 #include "Engine/Assets/Fields.h"
 #include "Engine/Physics/LayerMaskField.h"
+#include "Engine/Core/EnabledList.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Navigation/Crowd.h"
 #include "Engine/Navigation/NavigationAgent.h"
 #include "Engine/Navigation/NavigationSystem.h"
-#include "Engine/Navigation/NearestPoly.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/ColliderGeometry.h"
 
@@ -23,17 +23,21 @@ void NavigationSurface::Fields(FieldList<NavigationSurface>& f) {
     f("layerMask", &NavigationSurface::layerMask_);
     f("blockingLayers", &NavigationSurface::blockingLayers_);
     f("maxAgentRadius", &NavigationSurface::maxAgentRadius_);
+    f("maxAgents", &NavigationSurface::maxAgents_);
 }
 
 void NavigationSurface::Enabled() {
-    NavigationSystem::Get().Add(*this);
+    EnabledList<NavigationSurface>::Add(*this);
+    NavigationSystem::Get();
     registered_ = true;
-    if (mesh_) crowd_ = std::make_unique<Crowd>(*mesh_, maxAgentRadius_);
+    if (mesh_) MakeCrowd();
 }
+
+void NavigationSurface::MakeCrowd() { crowd_ = std::make_unique<Crowd>(*mesh_, maxAgentRadius_, maxAgents_); }
 
 void NavigationSurface::Disabled() {
     crowd_.reset();  // its agents wait for a surface again
-    NavigationSystem::Get().Remove(*this);
+    EnabledList<NavigationSurface>::Remove(*this);
     registered_ = false;
 }
 
@@ -55,23 +59,16 @@ bool NavigationSurface::BuildNavMesh() {
         Log::Error(fmt::format("Navigation surface \"{}\" was not built: {}", gameObject().name(), baked.error));
         return false;
     }
-    NavMeshPtr previous = std::move(mesh_);  // freed once the crowd has left it
+    const std::unique_ptr<NavMesh> previous = std::move(mesh_);  // freed once the crowd has left it
     mesh_ = std::move(baked.mesh);
-    query_ = MakeNavMeshQuery(*mesh_);
     if (crowd_) crowd_->Reattach(*mesh_);
-    else if (registered_) crowd_ = std::make_unique<Crowd>(*mesh_, maxAgentRadius_);
+    else if (registered_) MakeCrowd();
     if (registered_) NavigationSystem::Get().PlaceWaitingAgents();
     return true;
 }
 
 bool NavigationSurface::SamplePosition(glm::vec3 source, float maxDistance, glm::vec3& result) const {
-    if (!query_ || !(maxDistance >= 0.f)) return false;
-    const dtQueryFilter filter;
-    glm::vec3 nearest;
-    if (!FindNearestPoly(*query_, filter, source, glm::vec3(maxDistance), nearest)) return false;
-    if (glm::length(nearest - source) > maxDistance) return false;
-    result = nearest;
-    return true;
+    return mesh_ && mesh_->SamplePosition(source, maxDistance, result);
 }
 
 }  // namespace engine

@@ -27,12 +27,18 @@ public:
     void SetBlockingLayers(LayerMask mask) { blockingLayers_ = mask; }
     // The largest agent radius the crowd plans for (a setting of the crowd, not of the bake).
     float maxAgentRadius() const { return maxAgentRadius_; }
+    // How many agents the crowd has room for when it is made (it grows when they do not fit). Room
+    // costs about 2 KB an agent and next to no time; moving into a larger crowd makes every agent
+    // plan its path again.
+    int maxAgents() const { return maxAgents_; }
+    // For the crowd made next (on enabling, or on the first bake); a crowd already made keeps its room.
+    void SetMaxAgents(int count) { maxAgents_ = count; }
 
     // Bakes the surface from the current scene. On failure it logs why, keeps the previous mesh
     // and returns false.
     bool BuildNavMesh();
     bool hasMesh() const { return mesh_ != nullptr; }
-    const dtNavMesh* navMesh() const { return mesh_.get(); }
+    const NavMesh* navMesh() const { return mesh_.get(); }
     // The surface point nearest `source`, when one lies within `maxDistance`.
     bool SamplePosition(glm::vec3 source, float maxDistance, glm::vec3& result) const;
     Crowd* crowd() const { return crowd_.get(); }
@@ -45,15 +51,16 @@ protected:
 
 private:
     NavMeshGeometry CollectGeometry() const;
+    void MakeCrowd();
 
     NavMeshBakeSettings settings_;
     LayerMask layerMask_ = Layers::kAll;
     LayerMask blockingLayers_;
     float maxAgentRadius_ = 0.5f;
+    int maxAgents_ = 256;
 
-    NavMeshPtr mesh_;
-    NavMeshQueryPtr query_;
-    std::unique_ptr<Crowd> crowd_;
+    std::unique_ptr<NavMesh> mesh_;
+    std::unique_ptr<Crowd> crowd_;  // declared after the mesh it steers on, so freed before it
     bool registered_ = false;
 };
 

@@ -1,7 +1,6 @@
 #include "Engine/Navigation/NavigationSystem.h"
 
-#include <algorithm>
-
+#include "Engine/Core/EnabledList.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Navigation/Crowd.h"
@@ -10,36 +9,36 @@
 
 namespace engine {
 
-void NavigationSystem::Add(NavigationSurface& surface) { surfaces_.push_back(&surface); }
-void NavigationSystem::Remove(NavigationSurface& surface) { std::erase(surfaces_, &surface); }
-
 void NavigationSystem::Add(NavigationAgent& agent) {
-    agents_.push_back(&agent);
+    EnabledList<NavigationAgent>::Add(agent);
     Place(agent);
 }
 
-void NavigationSystem::Remove(NavigationAgent& agent) { std::erase(agents_, &agent); }
+void NavigationSystem::Remove(NavigationAgent& agent) { EnabledList<NavigationAgent>::Remove(agent); }
 
 bool NavigationSystem::Place(NavigationAgent& agent) {
     if (agent.isOnNavMesh()) return true;
     const glm::vec3 position = agent.transform().position();
     NavigationSurface* own = agent.GetComponentInParent<NavigationSurface>();
     if (own && own->crowd() && own->crowd()->Add(agent, position)) return true;
-    for (NavigationSurface* surface : surfaces_)
-        if (surface != own && surface->crowd() && surface->crowd()->Add(agent, position)) return true;
-    return false;
+    bool placed = false;
+    EnabledList<NavigationSurface>::ForEach([&](NavigationSurface& surface) {
+        if (!placed && &surface != own && surface.crowd()) placed = surface.crowd()->Add(agent, position);
+    });
+    return placed;
 }
 
 void NavigationSystem::PlaceWaitingAgents() {
-    for (NavigationAgent* agent : agents_) Place(*agent);
+    EnabledList<NavigationAgent>::ForEach([this](NavigationAgent& agent) { Place(agent); });
 }
 
 void NavigationSystem::AfterTick() {
     PlaceWaitingAgents();
     const float dt = Time::deltaTime();
     if (dt <= 0.f) return;
-    for (NavigationSurface* surface : surfaces_)
-        if (Crowd* crowd = surface->crowd()) crowd->Update(dt);
+    EnabledList<NavigationSurface>::ForEach([dt](NavigationSurface& surface) {
+        if (Crowd* crowd = surface.crowd()) crowd->Update(dt);
+    });
 }
 
 }  // namespace engine

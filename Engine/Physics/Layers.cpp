@@ -3,33 +3,40 @@
 #include <array>
 #include <stdexcept>
 
+#include "Engine/Core/Runtime.h"
+
 namespace engine {
 namespace {
 
-std::array<std::string, Layers::kCount>& Names() {
-    static std::array<std::string, Layers::kCount> names = [] {
-        std::array<std::string, Layers::kCount> n;
-        n[0] = "Default";
-        n[1] = "TransparentFX";
-        n[2] = "Ignore Raycast";
-        n[4] = "Water";
-        n[5] = "UI";
-        return n;
-    }();
+using Names = std::array<std::string, Layers::kCount>;
+
+Names DefaultNames() {
+    Names n;
+    n[0] = "Default";
+    n[1] = "TransparentFX";
+    n[2] = "Ignore Raycast";
+    n[4] = "Water";
+    n[5] = "UI";
+    return n;
+}
+
+Names& Table() {
+    static Names names = DefaultNames();
     return names;
 }
+const ResetRegistration kResetNames{[] { Table() = DefaultNames(); }};
 
 }  // namespace
 
 std::string Layers::LayerToName(int layer) {
     if (layer < 0 || layer >= kCount) return {};
-    return Names()[static_cast<std::size_t>(layer)];
+    return Table()[static_cast<std::size_t>(layer)];
 }
 
 int Layers::NameToLayer(std::string_view name) {
     if (name.empty()) return -1;
     for (int i = 0; i < kCount; ++i)
-        if (Names()[static_cast<std::size_t>(i)] == name) return i;
+        if (Table()[static_cast<std::size_t>(i)] == name) return i;
     return -1;
 }
 
@@ -42,7 +49,7 @@ LayerMask Layers::GetMask(std::initializer_list<std::string_view> names) {
 
 void Layers::SetName(int layer, std::string name) {
     if (layer < 0 || layer >= kCount) throw std::out_of_range("Layer index must lie in 0..31");
-    Names()[static_cast<std::size_t>(layer)] = std::move(name);
+    Table()[static_cast<std::size_t>(layer)] = std::move(name);
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ public:
     static int NameToLayer(std::string_view name);
     // The mask of the named layers; a name that no layer has adds nothing.
     static LayerMask GetMask(std::initializer_list<std::string_view> names);
-    // Names a layer (a project setting, kept across runtime resets); "" clears the name.
+    // Names a layer; "" clears the name. Runtime::Reset brings back the engine's default names.
     static void SetName(int layer, std::string name);
     // True when `layer` is a valid index whose bit is set in `mask`.
     static bool InMask(int layer, LayerMask mask) {

@@ -95,6 +95,16 @@ struct OverlapHits final : btCollisionWorld::ContactResultCallback {
     std::vector<Collider*> found;
 };
 
+// The colliders `box` overlaps where it stands, each once.
+std::vector<Collider*> Overlapping(btBoxShape& box, const btTransform& place, const Filter& filter) {
+    btCollisionObject query;
+    query.setCollisionShape(&box);
+    query.setWorldTransform(place);
+    OverlapHits hits(filter, query);
+    PhysicsWorld::Get().collisionWorld().contactTest(&query, hits);
+    return std::move(hits.found);
+}
+
 std::vector<RaycastHit> Sweep(glm::vec3 center, glm::vec3 halfExtents, glm::vec3 direction, glm::quat orientation,
                               float maxDistance, LayerMask layerMask, QueryTriggerInteraction triggers) {
     PhysicsWorld& world = PhysicsWorld::Get();
@@ -106,8 +116,12 @@ std::vector<RaycastHit> Sweep(glm::vec3 center, glm::vec3 halfExtents, glm::vec3
     const btQuaternion rotation = ToBullet(orientation);
     const btTransform from(rotation, ToBullet(center));
     const btTransform to(rotation, ToBullet(center + direction / length * reach));
-    SweepHits hits(Filter(layerMask, triggers), reach);
+    const Filter filter(layerMask, triggers);
+    SweepHits hits(filter, reach);
     world.collisionWorld().convexSweepTest(&box, from, to, hits);
+    // Bullet reports what the box starts in at distance 0; a sweep only hits what it runs into.
+    const std::vector<Collider*> started = Overlapping(box, from, filter);
+    std::erase_if(hits.hits, [&](const RaycastHit& h) { return std::ranges::find(started, h.collider) != started.end(); });
     std::sort(hits.hits.begin(), hits.hits.end(),
               [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return std::move(hits.hits);
@@ -115,15 +129,9 @@ std::vector<RaycastHit> Sweep(glm::vec3 center, glm::vec3 halfExtents, glm::vec3
 
 std::vector<Collider*> Overlap(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation, LayerMask layerMask,
                                QueryTriggerInteraction triggers) {
-    PhysicsWorld& world = PhysicsWorld::Get();
-    world.Sync();
+    PhysicsWorld::Get().Sync();
     btBoxShape box(ToBullet(glm::abs(halfExtents)));
-    btCollisionObject query;
-    query.setCollisionShape(&box);
-    query.setWorldTransform(btTransform(ToBullet(orientation), ToBullet(center)));
-    OverlapHits hits(Filter(layerMask, triggers), query);
-    world.collisionWorld().contactTest(&query, hits);
-    return std::move(hits.found);
+    return Overlapping(box, btTransform(ToBullet(orientation), ToBullet(center)), Filter(layerMask, triggers));
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ public:
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // Sweeps an oriented box along `direction`: the nearest hit, every hit (nearest first, one per
-    // collider), or as many as `results` holds. Colliders the box already overlaps are not hit.
+    // collider), or as many as `results` holds. Colliders the box already overlaps at `center`
+    // are not hit: a sweep finds only what the box runs into.
     static bool BoxCast(glm::vec3 center, glm::vec3 halfExtents, glm::vec3 direction, RaycastHit& hit,
                         glm::quat orientation = kIdentity, float maxDistance = kInfinity,
                         LayerMask layerMask = Layers::kDefaultRaycast,

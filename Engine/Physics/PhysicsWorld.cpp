@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Core/EnabledList.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Physics.h"
@@ -42,17 +43,17 @@ PhysicsWorld::PhysicsWorld()
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (Collider* c : colliders_) {
-        if (c->object_) world_->removeCollisionObject(c->object_.get());
-        c->object_.reset();
-        c->world_ = nullptr;
-        c->body_ = nullptr;
-    }
-    for (Rigidbody* b : bodies_) {
-        world_->removeRigidBody(b->body_.get());
-        Strip(*b);
-        b->world_ = nullptr;
-    }
+    EnabledList<Collider>::ForEach([&](Collider& c) {
+        if (c.object_) world_->removeCollisionObject(c.object_.get());
+        c.object_.reset();
+        c.world_ = nullptr;
+        c.body_ = nullptr;
+    });
+    EnabledList<Rigidbody>::ForEach([&](Rigidbody& b) {
+        world_->removeRigidBody(b.body_.get());
+        Strip(b);
+        b.world_ = nullptr;
+    });
 }
 
 void PhysicsWorld::SetGravity(glm::vec3 gravity) { world_->setGravity(ToBullet(gravity)); }
@@ -60,12 +61,12 @@ void PhysicsWorld::SetGravity(glm::vec3 gravity) { world_->setGravity(ToBullet(g
 void PhysicsWorld::Add(Collider& collider) {
     collider.world_ = this;
     collider.shapeDirty_ = true;
-    colliders_.push_back(&collider);
+    EnabledList<Collider>::Add(collider);
     bindingsDirty_ = true;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-    std::erase(colliders_, &collider);
+    EnabledList<Collider>::Remove(collider);
     if (Rigidbody* body = collider.body_) {
         std::erase(body->colliders_, &collider);
         RebuildBodyShape(*body);  // at once: the body's compound must not keep the leaving shape
@@ -78,7 +79,7 @@ void PhysicsWorld::Remove(Collider& collider) {
 
 void PhysicsWorld::Add(Rigidbody& body) {
     body.world_ = this;
-    bodies_.push_back(&body);
+    EnabledList<Rigidbody>::Add(body);
     const Transform& t = body.transform();
     body.writtenPosition_ = t.position();
     body.writtenRotation_ = t.rotation();
@@ -91,7 +92,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
-    std::erase(bodies_, &body);
+    EnabledList<Rigidbody>::Remove(body);
     world_->removeRigidBody(body.body_.get());
     Strip(body);
     body.world_ = nullptr;
@@ -147,33 +148,35 @@ void PhysicsWorld::Insert(Collider& collider) {
 
 void PhysicsWorld::Bind() {
     bindingsDirty_ = false;
-    for (Collider* c : colliders_) {
-        Rigidbody* wanted = NearestBody(*c);
+    EnabledList<Collider>::ForEach([&](Collider& c) {
+        Rigidbody* wanted = NearestBody(c);
         if (wanted && !wanted->world_) wanted = nullptr;
-        if (wanted == c->body_ && (wanted || c->object_)) continue;
-        if (Rigidbody* old = c->body_) {
-            std::erase(old->colliders_, c);
+        if (wanted == c.body_ && (wanted || c.object_)) return;
+        if (Rigidbody* old = c.body_) {
+            std::erase(old->colliders_, &c);
             old->shapeDirty_ = true;
         }
-        if (c->object_) world_->removeCollisionObject(c->object_.get());
-        c->object_.reset();
-        c->body_ = wanted;
+        if (c.object_) world_->removeCollisionObject(c.object_.get());
+        c.object_.reset();
+        c.body_ = wanted;
         if (wanted) {
-            wanted->colliders_.push_back(c);
+            wanted->colliders_.push_back(&c);
             wanted->shapeDirty_ = true;
         } else {
-            Insert(*c);
+            Insert(c);
         }
-    }
+    });
 }
 
 void PhysicsWorld::Sync() {
     if (bindingsDirty_) Bind();
     const bool moved = Transform::changeStamp() != syncedStamp_;
-    for (Collider* c : colliders_)
-        if (moved || c->shapeDirty_) SyncCollider(*c);
-    for (Rigidbody* b : bodies_)
-        if (moved || b->shapeDirty_) SyncBody(*b);
+    EnabledList<Collider>::ForEach([&](Collider& c) {
+        if (moved || c.shapeDirty_) SyncCollider(c);
+    });
+    EnabledList<Rigidbody>::ForEach([&](Rigidbody& b) {
+        if (moved || b.shapeDirty_) SyncBody(b);
+    });
     syncedStamp_ = Transform::changeStamp();
 }
 
@@ -259,14 +262,14 @@ void PhysicsWorld::FixedStep() {
 }
 
 void PhysicsWorld::WriteBack() {
-    for (Rigidbody* b : bodies_) {
-        if (b->isKinematic() || !b->body_->isActive()) continue;
-        const btTransform& pose = b->body_->getWorldTransform();
-        Transform& t = b->transform();
+    EnabledList<Rigidbody>::ForEach([](Rigidbody& b) {
+        if (b.isKinematic() || !b.body_->isActive()) return;
+        const btTransform& pose = b.body_->getWorldTransform();
+        Transform& t = b.transform();
         t.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
-        b->writtenPosition_ = t.position();
-        b->writtenRotation_ = t.rotation();
-    }
+        b.writtenPosition_ = t.position();
+        b.writtenRotation_ = t.rotation();
+    });
     // What we wrote is what Bullet has: nothing to push back before the next query.
     syncedStamp_ = Transform::changeStamp();
 }

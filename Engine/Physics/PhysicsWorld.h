@@ -2,7 +2,6 @@
 // It keeps colliders and bodies in step with their objects and runs the simulation in the fixed step.
 #pragma once
 #include <memory>
-#include <vector>
 
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
@@ -26,6 +25,7 @@ public:
     PhysicsWorld();
     ~PhysicsWorld() override;
 
+    static constexpr SystemSlot kSlot = SystemSlot::Physics;
     static PhysicsWorld& Get() { return Runtime::GetSystem<PhysicsWorld>(); }
 
     void FixedStep() override;
@@ -66,8 +66,6 @@ private:
     btSequentialImpulseConstraintSolver solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
-    std::vector<Collider*> colliders_;
-    std::vector<Rigidbody*> bodies_;
     bool bindingsDirty_ = false;
     std::uint64_t syncedStamp_ = ~std::uint64_t{0};
 };

@@ -8,7 +8,7 @@
 
 #include "Engine/Assets/Fields.h"
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Render/EnabledList.h"
+#include "Engine/Core/EnabledList.h"
 #include "Engine/Render/Screen.h"
 
 namespace engine {
@@ -25,13 +25,15 @@ void Camera::Fields(FieldList<Camera>& f) {
 }
 
 Camera* Camera::main() {
-    for (Camera* c : EnabledList<Camera>::Items())
-        if (c->mainCamera_) return c;
-    return nullptr;
+    Camera* found = nullptr;
+    EnabledList<Camera>::ForEach([&](Camera& c) {
+        if (!found && c.mainCamera_) found = &c;
+    });
+    return found;
 }
 
-void Camera::Enabled() { EnabledList<Camera>::Add(this); }
-void Camera::Disabled() { EnabledList<Camera>::Remove(this); }
+void Camera::Enabled() { EnabledList<Camera>::Add(*this); }
+void Camera::Disabled() { EnabledList<Camera>::Remove(*this); }
 
 void Camera::SetClipPlanes(float nearPlane, float farPlane) {
     nearClipPlane_ = nearPlane;

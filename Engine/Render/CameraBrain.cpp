@@ -5,10 +5,11 @@
 
 #include "Engine/Assets/Fields.h"
 #include "Engine/Core/Guarded.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Render/EnabledList.h"
+#include "Engine/Core/EnabledList.h"
 #include "Engine/Render/Impulse.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ namespace {
 // Brains run after tweens and animators have moved this frame's virtual cameras.
 class BrainSystem final : public System {
 public:
-    int Order() const override { return 410; }
+    static constexpr SystemSlot kSlot = SystemSlot::CameraBrains;
     void AfterTick() override {
         EnabledList<CameraBrain>::ForEach([](CameraBrain& brain) {
             Guarded([&] { brain.Update(brain.ignoreTimeScale() ? Time::unscaledDeltaTime() : Time::deltaTime()); });
@@ -47,7 +48,7 @@ void CameraBrain::Fields(FieldList<CameraBrain>& f) {
     f("ignoreTimeScale", &CameraBrain::ignoreTimeScale_);
 }
 
-int CameraBrain::ActiveCount() { return static_cast<int>(EnabledList<CameraBrain>::Items().size()); }
+int CameraBrain::ActiveCount() { return static_cast<int>(EnabledList<CameraBrain>::Count()); }
 
 CameraBrain* CameraBrain::Active(int index) {
     if (index < 0 || index >= ActiveCount()) return nullptr;
@@ -62,11 +63,11 @@ std::string CameraBrain::LiveCameraName() const {
 }
 
 void CameraBrain::Enabled() {
-    EnabledList<CameraBrain>::Add(this);
+    EnabledList<CameraBrain>::Add(*this);
     Runtime::GetSystem<BrainSystem>();
 }
 
-void CameraBrain::Disabled() { EnabledList<CameraBrain>::Remove(this); }
+void CameraBrain::Disabled() { EnabledList<CameraBrain>::Remove(*this); }
 
 void CameraBrain::Update(float dt) {
     VirtualCamera* top = VirtualCamera::Highest();

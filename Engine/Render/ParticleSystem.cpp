@@ -8,10 +8,11 @@
 
 #include "Engine/Assets/Fields.h"
 #include "Engine/Core/Guarded.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/EnabledList.h"
 #include "Engine/Physics/LayerMaskField.h"
-#include "Engine/Render/EnabledList.h"
 
 namespace engine {
 namespace {
@@ -19,7 +20,7 @@ constexpr glm::vec3 kGravity{0.f, -9.81f, 0.f};
 
 class ParticleSimulation final : public System {
 public:
-    int Order() const override { return 400; }
+    static constexpr SystemSlot kSlot = SystemSlot::Particles;
     void AfterTick() override {
         EnabledList<ParticleSystem>::ForEach(
             [](ParticleSystem& s) { Guarded([&] { s.Simulate(Time::deltaTime()); }); });
@@ -54,14 +55,14 @@ void ParticleSystem::Fields(FieldList<ParticleSystem>& f) {
 }
 
 void ParticleSystem::Enabled() {
-    EnabledList<ParticleSystem>::Add(this);
+    EnabledList<ParticleSystem>::Add(*this);
     Runtime::GetSystem<ParticleSimulation>();
     if (random_ == 0) random_ = seed_ != 0 ? seed_ : static_cast<std::uint32_t>(InstanceId()) * 2654435761u + 1u;
     if (random_ == 0) random_ = 0x9E3779B9u;  // xorshift never leaves zero
     if (playOnAwake_ && !playing_) Play();
 }
 
-void ParticleSystem::Disabled() { EnabledList<ParticleSystem>::Remove(this); }
+void ParticleSystem::Disabled() { EnabledList<ParticleSystem>::Remove(*this); }
 
 void ParticleSystem::Play() {
     if (!playing_) {

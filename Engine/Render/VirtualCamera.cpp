@@ -7,7 +7,7 @@
 
 #include "Engine/Assets/Fields.h"
 #include "Engine/Core/Math.h"
-#include "Engine/Render/EnabledList.h"
+#include "Engine/Core/EnabledList.h"
 
 namespace engine {
 namespace {
@@ -26,10 +26,10 @@ void VirtualCamera::Fields(FieldList<VirtualCamera>& f) {
 
 VirtualCamera* VirtualCamera::Highest() {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* c : EnabledList<VirtualCamera>::Items())
-        if (!best || c->priority_ > best->priority_ ||
-            (c->priority_ == best->priority_ && c->enableStamp_ > best->enableStamp_))
-            best = c;
+    EnabledList<VirtualCamera>::ForEach([&](VirtualCamera& c) {
+        if (!best || c.priority_ > best->priority_ || (c.priority_ == best->priority_ && c.enableStamp_ > best->enableStamp_))
+            best = &c;
+    });
     return best;
 }
 
@@ -46,10 +46,10 @@ void VirtualCamera::SetFollow(SceneObject* target, glm::vec3 offset) {
 
 void VirtualCamera::Enabled() {
     enableStamp_ = ++nextEnableStamp;
-    EnabledList<VirtualCamera>::Add(this);
+    EnabledList<VirtualCamera>::Add(*this);
 }
 
-void VirtualCamera::Disabled() { EnabledList<VirtualCamera>::Remove(this); }
+void VirtualCamera::Disabled() { EnabledList<VirtualCamera>::Remove(*this); }
 
 CameraState VirtualCamera::UpdateState(float dt) {
     CameraState next;

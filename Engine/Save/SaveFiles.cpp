@@ -13,10 +13,6 @@
 
 namespace engine {
 
-void FailSaveDecode(const std::string& where, std::string_view what) {
-    throw SaveFormatError(where + ": " + std::string(what));
-}
-
 namespace SaveFiles {
 namespace {
 
@@ -40,7 +36,7 @@ std::optional<nlohmann::json> ReadObject(std::string_view fileName) {
     nlohmann::json object;
     try {
         object = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number too large for a double
         throw SaveFormatError(std::string(fileName) + ": malformed JSON: " + e.what());
     }
     if (!object.is_object()) throw SaveFormatError(std::string(fileName) + ": expected an object of keyed values");

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "Engine/Save/SaveCodec.h"
+#include "Engine/Save/SaveDecodeContext.h"
 #include "Engine/Save/SaveError.h"
 
 namespace engine::SaveFiles {
@@ -36,8 +37,8 @@ template <class T>
 T Load(std::string_view key, std::string_view fileName, const T& defaultValue) {
     T value = defaultValue;
     if (const auto stored = ReadValue(key, fileName)) {
-        const std::string where = std::string(fileName) + ": " + std::string(key);
-        SaveCodec<T>::Decode(*stored, value, where);
+        SaveDecodeContext context(fileName, key);
+        DecodeOrFail(context, [&] { SaveCodec<T>::Decode(*stored, value, context); });
     }
     return value;
 }

@@ -9,15 +9,14 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
-#include "Engine/Render/EnabledList.h"
+#include "Engine/Core/EnabledList.h"
 #include "Engine/UI/EventSystem.h"
 
 namespace engine {
 namespace {
-// After keys and pointer (-100) and the user interface (-50).
 class TapSystem final : public System {
 public:
-    int Order() const override { return -40; }
+    static constexpr SystemSlot kSlot = SystemSlot::Taps;
     void Input() override {
         const glm::vec2 pointer = Input::mousePosition();
         if (Input::GetMouseButtonDown(0)) {
@@ -51,11 +50,11 @@ void TapDetector::Fields(FieldList<TapDetector>& f) {
 }
 
 void TapDetector::Enabled() {
-    EnabledList<TapDetector>::Add(this);
+    EnabledList<TapDetector>::Add(*this);
     Runtime::GetSystem<TapSystem>();
 }
 
-void TapDetector::Disabled() { EnabledList<TapDetector>::Remove(this); }
+void TapDetector::Disabled() { EnabledList<TapDetector>::Remove(*this); }
 
 void TapDetector::Consider(glm::vec2 start, glm::vec2 end, float seconds, bool startedOverUI) {
     if (startedOverUI && ignoreIfStartedOverUI_) return;

@@ -21,7 +21,7 @@ struct RoutineRun {
 
 class RoutineSystem final : public System {
 public:
-    int Order() const override { return 0; }
+    static constexpr SystemSlot kSlot = SystemSlot::Routines;
     void AfterTick() override;
 
     RoutineHandle Start(Component& owner, Routine routine);

@@ -41,8 +41,7 @@ public:
 class TaskScheduler final : public System {
 public:
     ~TaskScheduler() override;
-    // Before every other frame-loop system.
-    int Order() const override { return -100; }
+    static constexpr SystemSlot kSlot = SystemSlot::Tasks;
     void BeforeTick() override;
     void AfterTick() override;
 

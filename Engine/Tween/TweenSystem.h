@@ -10,8 +10,7 @@ namespace engine {
 
 class TweenSystem final : public System {
 public:
-    // After routines (0), before animators (20).
-    int Order() const override { return 10; }
+    static constexpr SystemSlot kSlot = SystemSlot::Tweens;
     void AfterTick() override;
 
     void Add(std::shared_ptr<detail::TweenCore> tween);

@@ -5,7 +5,7 @@
 
 #include "Engine/Assets/Fields.h"
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Render/EnabledList.h"
+#include "Engine/Core/EnabledList.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/RectTransform.h"
@@ -21,8 +21,9 @@ void Canvas::Fields(FieldList<Canvas>& f) {
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawingOrder() {
     std::vector<Canvas*> roots;
-    for (Canvas* c : EnabledList<Canvas>::Items())
-        if (c->isRootCanvas()) roots.push_back(c);
+    EnabledList<Canvas>::ForEach([&](Canvas& c) {
+        if (c.isRootCanvas()) roots.push_back(&c);
+    });
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         if (a->usesCamera() != b->usesCamera()) return a->usesCamera();
         return a->sortingOrder_ < b->sortingOrder_;
@@ -84,10 +85,10 @@ void Canvas::Created() {
 }
 
 void Canvas::Enabled() {
-    EnabledList<Canvas>::Add(this);
+    EnabledList<Canvas>::Add(*this);
     EventSystem::EnsureRunning();
 }
 
-void Canvas::Disabled() { EnabledList<Canvas>::Remove(this); }
+void Canvas::Disabled() { EnabledList<Canvas>::Remove(*this); }
 
 }  // namespace engine

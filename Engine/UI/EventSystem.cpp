@@ -41,7 +41,7 @@ void Deliver(Component* receiver) {
 
 class UiSystem final : public System {
 public:
-    int Order() const override { return -50; }
+    static constexpr SystemSlot kSlot = SystemSlot::UserInterface;
 
     void Input() override {
         Refresh();
@@ -57,7 +57,7 @@ public:
         for (glm::vec2 point : clicks) Deliver(EventSystem::ReceiverAt(point));
     }
 
-    // After Tick and the camera brains: layouts and canvases follow what this frame changed.
+    // After Tick: layouts and canvases follow what Tick changed.
     void AfterTick() override { Refresh(); }
 
     std::vector<glm::vec2> queued;

@@ -7,7 +7,7 @@
 
 #include "Engine/Assets/Fields.h"
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Render/EnabledList.h"
+#include "Engine/Core/EnabledList.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/RectTransform.h"
 
@@ -25,12 +25,12 @@ void GridLayout::Fields(FieldList<GridLayout>& f) {
 }
 
 void GridLayout::Enabled() {
-    EnabledList<GridLayout>::Add(this);
+    EnabledList<GridLayout>::Add(*this);
     EventSystem::EnsureRunning();
     Layout();
 }
 
-void GridLayout::Disabled() { EnabledList<GridLayout>::Remove(this); }
+void GridLayout::Disabled() { EnabledList<GridLayout>::Remove(*this); }
 
 void GridLayout::SetConstraint(GridConstraint constraint, int count) {
     constraint_ = constraint;

@@ -1,78 +1,133 @@
 #include "Engine/Backend/Gl/FontAtlas.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+#include <cmath>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include <stb_rect_pack.h>
-#include <stb_truetype.h>
 
 #include "Engine/Backend/Backend.h"
 
 namespace engine::gl {
 namespace {
 
-constexpr int kAtlasSize = 1024;
-constexpr int kFirstAscii = 32, kAsciiCount = 95, kFirstLatin1 = 160, kLatin1Count = 96;
+constexpr int kAtlasSize = 1024, kPadding = 1;
+constexpr std::uint32_t kFirstAscii = 32, kAsciiCount = 95, kFirstLatin1 = 160, kLatin1Count = 96;
 
-std::vector<unsigned char> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw BackendError(file.string() + ": cannot read the font file");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+bool Held(std::uint32_t codepoint) {
+    return (codepoint >= kFirstAscii && codepoint < kFirstAscii + kAsciiCount) ||
+           (codepoint >= kFirstLatin1 && codepoint < kFirstLatin1 + kLatin1Count);
 }
 
-// stb_truetype trusts the file it reads: check first that the font's table directory and the
-// tables it lists lie inside it, so that a truncated or foreign file is an error, not a wild read.
-bool TablesInside(const std::vector<unsigned char>& ttf, int offset) {
-    const auto u16 = [&](std::size_t at) { return std::size_t{ttf[at]} << 8 | ttf[at + 1]; };
-    const auto u32 = [&](std::size_t at) { return u16(at) << 16 | u16(at + 2); };
-    constexpr std::size_t kDirectory = 12, kRecord = 16;
-    if (offset < 0 || ttf.size() < static_cast<std::size_t>(offset) + kDirectory) return false;
-    const std::size_t start = static_cast<std::size_t>(offset), tables = u16(start + 4);
-    if (ttf.size() < start + kDirectory + kRecord * tables) return false;
-    for (std::size_t i = 0; i < tables; ++i) {
-        const std::size_t record = start + kDirectory + kRecord * i;
-        if (u32(record + 8) + u32(record + 12) > ttf.size()) return false;
+struct LibraryDone {
+    void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+};
+struct FaceDone {
+    void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+using Library = std::unique_ptr<FT_LibraryRec_, LibraryDone>;
+using Face = std::unique_ptr<FT_FaceRec_, FaceDone>;
+
+float Pixels(FT_Pos subpixels) { return static_cast<float>(subpixels) / 64.f; }
+
+// FreeType checks every read against the file and limits how deep composite glyphs nest, which is
+// why it reads the fonts: a file is a font FreeType accepts, or an error naming it.
+Face OpenFace(FT_Library library, const std::filesystem::path& file, float bakedSize) {
+    FT_Face opened = nullptr;
+    const FT_Error error = FT_New_Face(library, file.c_str(), 0, &opened);
+    if (error == FT_Err_Cannot_Open_Resource) throw BackendError(file.string() + ": cannot read the font file");
+    Face face(error ? nullptr : opened);
+    if (!face || !FT_IS_SFNT(face.get()) || !FT_IS_SCALABLE(face.get()))
+        throw BackendError(file.string() + ": not a TrueType font");
+    if (face->ascender <= face->descender) throw BackendError(file.string() + ": the font gives no line height");
+    // The baked size is the height from the lowest descender to the highest ascender, as a line of text takes.
+    FT_Size_RequestRec size{FT_SIZE_REQUEST_TYPE_REAL_DIM, 0, std::lround(bakedSize * 64.f), 0, 0};
+    if (FT_Request_Size(face.get(), &size) != 0)
+        throw BackendError(file.string() + ": the font cannot be scaled to " + std::to_string(bakedSize) + " pixels");
+    return face;
+}
+
+// A glyph's coverage, rows from the top.
+struct Bitmap {
+    int width = 0, height = 0;
+    std::vector<unsigned char> coverage;
+};
+
+struct RenderedGlyph {
+    GlyphMetrics metrics;
+    Bitmap bitmap;
+};
+
+// The glyph of a code point, unhinted: the atlas is drawn scaled, so hinting for the baked size would
+// only distort it. A glyph FreeType refuses, or one whose outline is wider or taller than `maxSide`,
+// is drawn as nothing.
+RenderedGlyph Render(FT_Face face, std::uint32_t codepoint, float maxSide) {
+    FT_GlyphSlot slot = face->glyph;
+    if (FT_Load_Char(face, codepoint, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return {};
+    FT_BBox box;
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    if (Pixels(box.xMax - box.xMin) > maxSide || Pixels(box.yMax - box.yMin) > maxSide) return {};
+    RenderedGlyph glyph;
+    glyph.metrics.advance = static_cast<float>(slot->linearHoriAdvance) / 65536.f;
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.pitch < static_cast<int>(bitmap.width)) return glyph;
+    const int width = static_cast<int>(bitmap.width), height = static_cast<int>(bitmap.rows);
+    glyph.bitmap.width = width;
+    glyph.bitmap.height = height;
+    for (int row = 0; row < height; ++row) {
+        const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+        glyph.bitmap.coverage.insert(glyph.bitmap.coverage.end(), line, line + width);
     }
-    return true;
+    glyph.metrics.min = {static_cast<float>(slot->bitmap_left), static_cast<float>(-slot->bitmap_top)};
+    glyph.metrics.max = glyph.metrics.min + glm::vec2(static_cast<float>(width), static_cast<float>(height));
+    return glyph;
 }
 
 }  // namespace
 
 FontAtlas::FontAtlas(const std::filesystem::path& file, float bakedSize) : bakedSize_(bakedSize), glyphs_(256) {
-    const std::vector<unsigned char> ttf = ReadFile(file);
-    // Finding the first font of a collection reads the first 16 bytes.
-    const int offset = ttf.size() < 16 ? -1 : stbtt_GetFontOffsetForIndex(ttf.data(), 0);
-    stbtt_fontinfo info;
-    if (!TablesInside(ttf, offset) || !stbtt_InitFont(&info, ttf.data(), offset))
-        throw BackendError(file.string() + ": not a TrueType font");
-    int ascent = 0, descent = 0, lineGap = 0;
-    stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
-    const float scale = stbtt_ScaleForPixelHeight(&info, bakedSize);
-    ascent_ = static_cast<float>(ascent) * scale;
-    lineHeight_ = static_cast<float>(ascent - descent + lineGap) * scale;
+    FT_Library opened = nullptr;
+    if (FT_Init_FreeType(&opened) != 0) throw BackendError("cannot start the font library");
+    const Library library(opened);
+    const Face face = OpenFace(library.get(), file, bakedSize);
+    const FT_Fixed scale = face->size->metrics.y_scale;
+    ascent_ = Pixels(FT_MulFix(face->ascender, scale));
+    lineHeight_ = Pixels(FT_MulFix(face->height, scale));
 
-    std::vector<unsigned char> coverage(kAtlasSize * kAtlasSize);
-    std::vector<stbtt_packedchar> ascii(kAsciiCount), latin1(kLatin1Count);
-    stbtt_pack_range ranges[2] = {{bakedSize, kFirstAscii, nullptr, kAsciiCount, ascii.data(), 0, 0},
-                                  {bakedSize, kFirstLatin1, nullptr, kLatin1Count, latin1.data(), 0, 0}};
-    stbtt_pack_context pack;
-    if (!stbtt_PackBegin(&pack, coverage.data(), kAtlasSize, kAtlasSize, 0, 1, nullptr))
-        throw BackendError(file.string() + ": cannot start baking the font");
-    const int packed = stbtt_PackFontRanges(&pack, ttf.data(), 0, ranges, 2);
-    stbtt_PackEnd(&pack);
-    if (!packed) throw BackendError(file.string() + ": the glyphs do not fit the font atlas");
+    // No letter is taller or wider than three lines of text; a font that says otherwise is damaged.
+    const float maxSide = std::min(3.f * bakedSize, static_cast<float>(kAtlasSize / 2));
+    std::vector<Bitmap> bitmaps(glyphs_.size());
+    std::vector<stbrp_rect> rects;
+    for (std::uint32_t codepoint = 0; codepoint < glyphs_.size(); ++codepoint) {
+        if (!Held(codepoint)) continue;
+        RenderedGlyph glyph = Render(face.get(), codepoint, maxSide);
+        glyphs_[codepoint] = glyph.metrics;
+        bitmaps[codepoint] = std::move(glyph.bitmap);
+        const Bitmap& b = bitmaps[codepoint];
+        if (b.width > 0 && b.height > 0)
+            rects.push_back({static_cast<int>(codepoint), b.width + kPadding, b.height + kPadding, 0, 0, 0});
+    }
 
-    const auto store = [this](int first, const std::vector<stbtt_packedchar>& chars) {
-        constexpr float texel = 1.f / kAtlasSize;
-        for (std::size_t i = 0; i < chars.size(); ++i) {
-            const stbtt_packedchar& c = chars[i];
-            glyphs_[static_cast<std::size_t>(first) + i] = {{c.xoff, c.yoff}, {c.xoff2, c.yoff2},
-                {c.x0 * texel, c.y0 * texel, c.x1 * texel, c.y1 * texel}, c.xadvance};
-        }
-    };
-    store(kFirstAscii, ascii);
-    store(kFirstLatin1, latin1);
+    std::vector<stbrp_node> nodes(kAtlasSize);
+    stbrp_context packer;
+    stbrp_init_target(&packer, kAtlasSize, kAtlasSize, nodes.data(), kAtlasSize);
+    if (!rects.empty() && !stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size())))
+        throw BackendError(file.string() + ": the glyphs do not fit the font atlas");
 
+    std::vector<unsigned char> coverage(std::size_t{kAtlasSize} * kAtlasSize);
+    constexpr float texel = 1.f / kAtlasSize;
+    for (const stbrp_rect& r : rects) {
+        const Bitmap& b = bitmaps[static_cast<std::size_t>(r.id)];
+        for (int row = 0; row < b.height; ++row)
+            std::copy_n(b.coverage.begin() + row * b.width, b.width, coverage.begin() + (r.y + row) * kAtlasSize + r.x);
+        glyphs_[static_cast<std::size_t>(r.id)].uv = {static_cast<float>(r.x) * texel, static_cast<float>(r.y) * texel,
+                                                      static_cast<float>(r.x + b.width) * texel,
+                                                      static_cast<float>(r.y + b.height) * texel};
+    }
     // White glyphs whose alpha is the coverage, so one textured-quad shader draws text and sprites.
     std::vector<std::uint8_t> rgba(coverage.size() * 4, 255);
     for (std::size_t i = 0; i < coverage.size(); ++i) rgba[i * 4 + 3] = coverage[i];
@@ -82,9 +137,7 @@ FontAtlas::FontAtlas(const std::filesystem::path& file, float bakedSize) : baked
 FontAtlas::~FontAtlas() = default;
 
 const GlyphMetrics& FontAtlas::Glyph(std::uint32_t codepoint) const {
-    const bool held = (codepoint >= kFirstAscii && codepoint < kFirstAscii + kAsciiCount) ||
-                      (codepoint >= kFirstLatin1 && codepoint < kFirstLatin1 + kLatin1Count);
-    return glyphs_[held ? codepoint : static_cast<std::uint32_t>('?')];
+    return glyphs_[Held(codepoint) ? codepoint : static_cast<std::uint32_t>('?')];
 }
 
 }  // namespace engine::gl

@@ -1,5 +1,6 @@
 // A TrueType font baked once into a texture of glyphs (printable ASCII and Latin-1), with the metrics
-// that text layout needs. Sizes are in pixels at the baked size; layout scales them.
+// that text layout needs. Sizes are in pixels at the baked size; layout scales them. Fonts are read by
+// FreeType, which is made to take untrusted files: a damaged glyph is drawn as nothing.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -24,7 +25,7 @@ public:
     // The font every label uses unless told otherwise.
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-    // Reads and bakes the font; throws BackendError naming the file when it cannot.
+    // Reads and bakes the font; throws BackendError naming the file when it is missing or no font.
     explicit FontAtlas(const std::filesystem::path& file, float bakedSize = 64.f);
     ~FontAtlas();
 

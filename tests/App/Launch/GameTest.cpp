@@ -1,17 +1,17 @@
 // The game's launch, in process: data folder, backends, screenshots, and the errors.
-#include "App/GameClasses/GameClasses.h"
 #include "App/Launch/Game.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "App/GameClasses/GameClasses.h"
 #include "App/Launch/DataFolder.h"
 #include "Engine/Backend/SdlBackend.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Random.h"
-#include "tests/Engine/Backend/Support/GpuDrivers.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
@@ -33,6 +33,15 @@ protected:
     int Run(kolvane::Options o) {
         if (!o.data) o.data = folder_ / "data";
         return kolvane::RunGame(o, out_, err_);
+    }
+    // Why no GL context can be made offscreen here; empty when one can.
+    static std::string NoOffscreenContext() {
+        try {
+            engine::SdlBackend probe({engine::kDefaultScreenSize, true, "probe"});
+        } catch (const engine::BackendError& e) {
+            return std::string("no GL context offscreen: ") + e.what();
+        }
+        return "";
     }
     fs::path folder_;
     std::ostringstream out_, err_;
@@ -61,16 +70,27 @@ TEST_F(GameTest, SameSeedGivesTheSameRandomNumbers) {
     EXPECT_EQ(firstAfterRun(), firstAfterRun());
 }
 
-TEST_F(GameTest, DataFolderThatCannotBeMadeIsAClearError) {
+TEST_F(GameTest, DataFolderThatCannotBeMadeOrWrittenIsAClearErrorAtStartUp) {
     fs::create_directories(folder_);
     std::ofstream(folder_ / "file") << "x";
-    kolvane::Options o;
-    o.headless = true;
-    o.frames = 1;
-    o.data = folder_ / "file" / "save";
-    EXPECT_EQ(Run(o), 1);
-    EXPECT_NE(err_.str().find((folder_ / "file" / "save").string() + ": cannot use it as the data folder"),
-              std::string::npos) << err_.str();
+    // Folders that refuse files whoever runs the game, root included.
+    const std::pair<fs::path, std::string> cases[] = {
+        {folder_ / "file" / "save", (folder_ / "file" / "save").string() + ": cannot use it as the data folder"},
+        {"/proc", "/proc: cannot write in the data folder: "},
+        {"", "--data: the data folder's path is empty"},
+    };
+    for (const auto& [data, message] : cases) {
+        SCOPED_TRACE(data);
+        err_.str("");
+        kolvane::Options o;
+        o.headless = true;
+        o.frames = 1;
+        o.data = data;
+        EXPECT_EQ(Run(o), 1);
+        const std::string error = err_.str();
+        EXPECT_EQ(error.rfind("kolvane: " + message, 0), 0u) << error;
+        EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+    }
 }
 
 TEST_F(GameTest, UnknownSceneIsAClearErrorBeforeAnythingRuns) {
@@ -83,12 +103,7 @@ TEST_F(GameTest, UnknownSceneIsAClearErrorBeforeAnythingRuns) {
 }
 
 TEST_F(GameTest, HeadlessScreenshotIsDrawnOffscreenAtTheScreenSize) {
-    try {
-        engine::SdlBackend probe({engine::kDefaultScreenSize, true, "probe"});
-        testing_support::PinLoadedLibraries();
-    } catch (const engine::BackendError& e) {
-        GTEST_SKIP() << "no GL context offscreen: " << e.what();
-    }
+    if (const std::string why = NoOffscreenContext(); !why.empty()) GTEST_SKIP() << why;
     kolvane::Options o;
     o.headless = true;
     o.frames = 2;
@@ -97,6 +112,17 @@ TEST_F(GameTest, HeadlessScreenshotIsDrawnOffscreenAtTheScreenSize) {
     ASSERT_EQ(Run(o), 0) << err_.str();
     EXPECT_NE(out_.str().find("wrote " + o.screenshot->string()), std::string::npos);
     EXPECT_GT(fs::file_size(*o.screenshot), 0u);
+}
+
+TEST_F(GameTest, ScreenshotThatCannotBeWrittenIsAnErrorAndNoSuccess) {
+    if (const std::string why = NoOffscreenContext(); !why.empty()) GTEST_SKIP() << why;
+    kolvane::Options o;
+    o.headless = true;
+    o.frames = 1;
+    o.screenshot = "/dev/full";
+    EXPECT_EQ(Run(o), 1);
+    EXPECT_EQ(err_.str(), "kolvane: /dev/full: cannot write the PNG file: No space left on device\n");
+    EXPECT_EQ(out_.str().find("wrote"), std::string::npos) << out_.str();
 }
 
 TEST(DataFolderTest, DefaultFollowsXdgDataHomeThenHome) {

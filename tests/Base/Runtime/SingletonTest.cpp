@@ -41,6 +41,16 @@ protected:
     void Created() override { seen = Manager::Instance(); }
 };
 
+// Counts the hooks that only a live component gets.
+class Ticker : public engine::Component {
+public:
+    int* liveHooks = nullptr;
+
+protected:
+    void Started() override { ++*liveHooks; }
+    void Tick() override { ++*liveHooks; }
+};
+
 Manager* AddManager(const std::string& name) { return SceneObject::Create(name)->AddComponent<Manager>(); }
 
 class SingletonTest : public testing_support::EngineTest {};
@@ -113,6 +123,28 @@ TEST_F(SingletonTest, SeveralFoundByALookupAreListedAndTheFirstIsUsed) {
     EXPECT_EQ(reader->seen, managers[0]);
     EXPECT_EQ(managers[0]->awakes, 1);
     EXPECT_EQ(managers[1]->awakes + managers[2]->awakes, 0);
+}
+
+TEST_F(SingletonTest, ADuplicateLoadedWithASceneNeverStartsNorTicksTheRestOfItsObject) {
+    Manager* kept = AddManager("kept");
+    int liveHooks = 0;
+    engine::Ref<SceneObject> duplicate;
+    engine::SceneManager::RegisterScene("level", [&] {
+        SceneObject* o = SceneObject::Create("duplicate");
+        duplicate = o;
+        o->AddComponent<Ticker>()->liveHooks = &liveHooks;
+        o->AddComponent<Manager>();
+        o->AddComponent<Ticker>()->liveHooks = &liveHooks;
+        SceneObject::Create("child", o)->AddComponent<Ticker>()->liveHooks = &liveHooks;
+    });
+    engine::SceneManager::LoadScene("level");
+    Step();  // the scene loads at the end of this frame
+    ASSERT_TRUE(duplicate);
+    Step();
+    EXPECT_FALSE(duplicate) << "gone at the end of the frame after the load";
+    EXPECT_EQ(liveHooks, 0);
+    EXPECT_EQ(Manager::Instance(), kept);
+    EXPECT_EQ(kept->awakes, 1);
 }
 
 TEST_F(SingletonTest, DestroyingTheKeptInstanceMakesTheNextReadSearchAgain) {

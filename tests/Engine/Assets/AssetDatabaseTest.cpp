@@ -130,6 +130,7 @@ TEST_F(Assets, BadDataNamesFileObjectAndField) {
         {R"({"type": "demo.Settings", "next": "Data/Missing"})", "Assets/Data/Missing.json: the file does not exist"},
         {R"({"type": "demo.Nope"})", "type: no data asset class is named 'demo.Nope'"},
         {R"({"count": 1)", "Assets/Data/X.json: malformed JSON"},
+        {R"({"type": "demo.Settings", "range": {"low": 1e309}})", "Assets/Data/X.json: malformed JSON"},
     };
     for (const Case& c : cases) {
         files.Write("Data/X", c.json);

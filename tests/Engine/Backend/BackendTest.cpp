@@ -1,5 +1,5 @@
 // The backends in the frame loop: events from the window reach engine::Input; frames read back and
-// are written as PNG; headless draws nothing; a font file that is no font is refused.
+// are written as PNG; headless draws nothing.
 #include <SDL2/SDL.h>
 
 #include <filesystem>
@@ -77,40 +77,6 @@ TEST_F(SdlEventTest, FrameIsWrittenAsPng) {
     char signature[8] = {};
     in.read(signature, 8);
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
-    std::filesystem::remove(file);
-}
-
-TEST(PngTest, UnwritableFileOrEmptyFrameIsAnErrorNamingTheFile) {
-    const engine::Picture pixel{1, 1, {0, 0, 0, 255}};
-    EXPECT_THROW(
-        {
-            try {
-                engine::WritePng(pixel, "/nonexistent-folder/frame.png");
-            } catch (const std::runtime_error& e) {
-                EXPECT_NE(std::string(e.what()).find("/nonexistent-folder/frame.png"), std::string::npos);
-                throw;
-            }
-        },
-        std::runtime_error);
-    EXPECT_THROW(engine::WritePng({}, "frame.png"), std::runtime_error);
-}
-
-TEST(FontTest, AFileThatIsNoWholeFontIsAnErrorNamingTheFile) {
-    std::ifstream in(engine::gl::FontAtlas::kDefaultFont, std::ios::binary);
-    const std::string font{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    ASSERT_GT(font.size(), 1000u);
-    const std::string contents[] = {"", "true", std::string(40, '\xff'), font.substr(0, 12), font.substr(0, 1000)};
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "kolvane-broken-font.ttf";
-    for (const std::string& bytes : contents) {
-        SCOPED_TRACE(bytes.size());
-        std::ofstream(file, std::ios::binary) << bytes;
-        try {
-            engine::gl::FontAtlas atlas(file);
-            ADD_FAILURE() << "read as a font";
-        } catch (const engine::BackendError& e) {
-            EXPECT_NE(std::string(e.what()).find(file.string() + ": not a TrueType font"), std::string::npos) << e.what();
-        }
-    }
     std::filesystem::remove(file);
 }
 

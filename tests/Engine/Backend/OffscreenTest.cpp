@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Engine/Backend/BackendSystem.h"
-#include "tests/Engine/Backend/Support/GpuDrivers.h"
 
 namespace testing_support {
 
@@ -12,7 +11,6 @@ void OffscreenTest::SetUp() {
     try {
         auto backend = std::make_unique<engine::SdlBackend>(engine::SdlOptions{kScreen, true, "test"});
         backend_ = backend.get();
-        PinLoadedLibraries();
         engine::BackendSystem::Use(std::move(backend));
     } catch (const engine::BackendError& e) {
         GTEST_SKIP() << "no GL context offscreen: " << e.what();

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,13 @@ class Recorder : public Component {
 public:
     std::string tag = "r";
     bool throwOnTick = false;
+    std::function<void(Recorder&)> onCreated;
 
 protected:
-    void Created() override { calls.push_back(tag + ".Created"); }
+    void Created() override {
+        calls.push_back(tag + ".Created");
+        if (onCreated) onCreated(*this);
+    }
     void Enabled() override { calls.push_back(tag + ".Enabled"); }
     void Started() override { calls.push_back(tag + ".Started"); }
     void Tick() override {
@@ -157,4 +162,79 @@ TEST_F(Lifecycle, FixedStepsFollowGameTime) {
     auto* c = SceneObject::Create("c")->AddComponent<Counter>();
     Step(61);  // the first frame only starts the component
     EXPECT_EQ(c->steps, 50);
+}
+
+namespace {
+class TickOnly : public Component {
+public:
+    std::string tag;
+
+protected:
+    void Tick() override { calls.push_back(tag + ".Tick"); }
+};
+
+class LateTickOnly : public Component {
+public:
+    std::string tag;
+
+protected:
+    void LateTick() override { calls.push_back(tag + ".LateTick"); }
+};
+
+// Inherits its override.
+class DerivedTicker : public TickOnly {};
+
+// Overrides no hook at all.
+class Inert : public Component {};
+
+template <class C>
+C* AddTagged(const std::string& tag) {
+    auto* c = SceneObject::Create(tag)->AddComponent<C>();
+    c->tag = tag;
+    return c;
+}
+}  // namespace
+
+TEST_F(Lifecycle, EachHookReachesTheComponentsThatOverrideItInTheOrderTheyWentLive) {
+    Recorder* a = AddRecorder(SceneObject::Create("a"), "a");
+    AddTagged<LateTickOnly>("b");
+    SceneObject::Create("inert")->AddComponent<Inert>();
+    AddTagged<DerivedTicker>("c");
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Started", "a.Tick", "c.Tick", "a.LateTick", "b.LateTick"}));
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    for (int frame = 0; frame < 2; ++frame) {
+        calls.clear();
+        Step();
+        EXPECT_EQ(calls, (std::vector<std::string>{"c.Tick", "a.Tick", "b.LateTick", "a.LateTick"})) << "frame " << frame;
+    }
+}
+
+TEST_F(Lifecycle, AComponentThatDestroysItsObjectAsItWakesLeavesTheRestOfItUnstarted) {
+    SceneObject* o = SceneObject::Create("o");
+    o->SetActive(false);
+    o->AddComponent<Recorder>()->tag = "first";
+    auto* doomer = o->AddComponent<Recorder>();
+    doomer->tag = "doomer";
+    doomer->onCreated = [](Recorder& self) { Destroy(&self.gameObject()); };
+    o->AddComponent<Recorder>()->tag = "last";
+    SceneObject::Create("child", o)->AddComponent<Recorder>()->tag = "child";
+    o->SetActive(true);
+    Step(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first.Created", "first.Enabled", "doomer.Created", "last.Created",
+                                               "child.Created", "first.Disabled", "first.Destroyed", "doomer.Destroyed",
+                                               "last.Destroyed", "child.Destroyed"}));
+}
+
+TEST_F(Lifecycle, NothingGoesLiveOnAnObjectAwaitingDestruction) {
+    SceneObject* o = SceneObject::Create("o");
+    Recorder* off = AddRecorder(o, "off");
+    off->SetEnabled(false);
+    calls.clear();
+    Destroy(o);
+    off->SetEnabled(true);
+    o->AddComponent<Recorder>();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Created", "off.Destroyed", "r.Destroyed"}));
 }

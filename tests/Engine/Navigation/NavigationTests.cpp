@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Navigation/Crowd.h"
+#include "Engine/Navigation/Internal/DetourObjects.h"
 #include "Engine/Navigation/Navigation.h"
 #include "Engine/Navigation/NavigationAgent.h"
 #include "Engine/Navigation/NavigationSurface.h"
@@ -181,7 +183,7 @@ TEST_F(NavigationTest, TheRadiusFollowsTheScale) {
     ASSERT_TRUE(surface->BuildNavMesh());
     NavigationAgent* agent = Agent({-2, 0, 2});
     auto radiusInCrowd = [&] {
-        dtCrowd& crowd = surface->crowd()->crowd();
+        dtCrowd& crowd = *surface->crowd()->detour().crowd;
         for (int i = 0; i < crowd.getAgentCount(); ++i)
             if (crowd.getAgent(i)->active) return crowd.getAgent(i)->params.radius;
         return -1.f;
@@ -219,6 +221,95 @@ TEST_F(NavigationTest, DisabledAgentsLeaveTheCrowd) {
     EXPECT_EQ(surface->crowd()->agentCount(), 1);
     DestroyImmediate(&agent->gameObject());
     EXPECT_EQ(surface->crowd()->agentCount(), 0);
+}
+
+// Agents that walk east along lanes 0.3 apart on the open floor, in columns 0.3 apart from `x`.
+class CrowdTest : public NavigationTest {
+protected:
+    static constexpr float kWalk = 2.5f;
+
+    void SetUp() override {
+        NavigationTest::SetUp();
+        wall->SetActive(false);
+    }
+
+    std::vector<NavigationAgent*> Wave(float x, int count) {
+        std::vector<NavigationAgent*> wave;
+        for (int i = 0; i < count; ++i) {
+            const glm::vec3 start{x + 0.3f * static_cast<float>(i / 20), 0.f, -2.85f + 0.3f * static_cast<float>(i % 20)};
+            NavigationAgent* agent = Agent(start, 0.05f);
+            agent->SetRadius(0.05f);  // a quarter of its lane and column
+            EXPECT_TRUE(agent->SetDestination(start + glm::vec3(kWalk, 0, 0)));
+            wave.push_back(agent);
+        }
+        return wave;
+    }
+
+    // Runs until every agent has come within its stopping distance (it may coast a little past).
+    static bool RunUntilEachArrives(const std::vector<NavigationAgent*>& agents) {
+        std::vector<bool> arrived(agents.size(), false);
+        return RunUntil([&] {
+            for (std::size_t i = 0; i < agents.size(); ++i)
+                arrived[i] = arrived[i] || agents[i]->remainingDistance() <= agents[i]->stoppingDistance();
+            return std::ranges::all_of(arrived, [](bool a) { return a; });
+        });
+    }
+
+    static void ExpectAtTheirDestinations(const std::vector<NavigationAgent*>& agents) {
+        for (const NavigationAgent* a : agents)
+            EXPECT_LT(glm::length(Flat(a->transform().position() - a->destination())), 0.2f) << a->destination().z;
+    }
+};
+
+TEST_F(CrowdTest, TwoHundredAgentsOnOneSurfaceAllWalkToTheirDestinations) {
+    ASSERT_TRUE(surface->BuildNavMesh());
+    std::vector<NavigationAgent*> agents = Wave(-1.3f, 100);
+    RunFor(0.25f);
+    // A second wave behind the first, while the first is under way: nobody loses its path.
+    const std::vector<NavigationAgent*> second = Wave(-2.8f, 100);
+    for (const NavigationAgent* a : agents) {
+        EXPECT_TRUE(a->hasPath());
+        EXPECT_GT(glm::length(a->velocity()), 1.f);
+    }
+    agents.insert(agents.end(), second.begin(), second.end());
+    EXPECT_EQ(surface->crowd()->agentCount(), 200);
+    EXPECT_EQ(surface->crowd()->capacity(), surface->maxAgents());
+
+    ASSERT_TRUE(RunUntilEachArrives(agents));
+    ExpectAtTheirDestinations(agents);
+}
+
+TEST_F(CrowdTest, AFullCrowdGrowsAndItsAgentsKeepWalkingWhereTheyWereGoing) {
+    surface->SetMaxAgents(0);  // room for one: every wave below overfills it
+    ASSERT_TRUE(surface->BuildNavMesh());
+    ASSERT_EQ(surface->crowd()->capacity(), 1);
+    std::vector<NavigationAgent*> agents;
+    const struct {
+        float x;
+        int count, capacity;  // the wave, and the crowd's room once it has joined
+    } waves[] = {{-1.f, 2, 2}, {-1.5f, 1, 4}, {-2.f, 3, 8}};
+    for (const auto& wave : waves) {
+        SCOPED_TRACE(testing::Message() << "wave of " << wave.count);
+        struct Before {
+            glm::vec3 position, velocity;
+        };
+        std::vector<Before> before;
+        for (const NavigationAgent* a : agents) before.push_back({a->transform().position(), a->velocity()});
+
+        const std::vector<NavigationAgent*> added = Wave(wave.x, wave.count);
+        EXPECT_EQ(surface->crowd()->capacity(), wave.capacity);
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            EXPECT_TRUE(agents[i]->isOnNavMesh());
+            EXPECT_NEAR(glm::length(agents[i]->transform().position() - before[i].position), 0.f, 1e-3f);
+            EXPECT_NEAR(glm::length(agents[i]->velocity() - before[i].velocity), 0.f, 1e-3f);
+        }
+        agents.insert(agents.end(), added.begin(), added.end());
+        RunFor(0.2f);
+        for (const NavigationAgent* a : agents) EXPECT_GT(glm::length(a->velocity()), 1.f);
+    }
+    EXPECT_EQ(surface->crowd()->agentCount(), 6);
+    ASSERT_TRUE(RunUntilEachArrives(agents));
+    ExpectAtTheirDestinations(agents);
 }
 
 }  // namespace

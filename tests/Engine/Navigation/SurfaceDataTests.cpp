@@ -5,6 +5,7 @@
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/Prefab.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Navigation/Crowd.h"
 #include "Engine/Navigation/NavigationClasses.h"
 #include "Engine/Navigation/NavigationSurface.h"
 #include "Engine/Physics/Colliders.h"
@@ -61,6 +62,26 @@ TEST_F(SurfaceData, MasksReadAsBitsOrAsLayerNames) {
         auto* surface = level->GetComponent<NavigationSurface>();
         EXPECT_EQ(surface->blockingLayers(), c.blocking) << c.masks;
         EXPECT_FLOAT_EQ(surface->settings().cellSize, 0.2f);
+        DestroyImmediate(level);
+    }
+}
+
+TEST_F(SurfaceData, TheCrowdIsMadeWithTheRoomTheDataAsksFor) {
+    const struct {
+        std::string fields;
+        int capacity;
+    } cases[] = {
+        {R"("blockingLayers": ["Wall"])", 256},
+        {R"("blockingLayers": ["Wall"], "maxAgents": 400)", 400},
+        {R"("blockingLayers": ["Wall"], "maxAgents": -5)", 1},
+    };
+    for (const auto& c : cases) {
+        WriteLevel(c.fields);
+        AssetDatabase::Unload();
+        SceneObject* level = Instantiate(AssetDatabase::LoadTemplate("Level"));
+        auto* surface = level->GetComponent<NavigationSurface>();
+        ASSERT_TRUE(surface->BuildNavMesh());
+        EXPECT_EQ(surface->crowd()->capacity(), c.capacity) << c.fields;
         DestroyImmediate(level);
     }
 }

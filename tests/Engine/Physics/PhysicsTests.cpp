@@ -162,6 +162,17 @@ TEST_F(PhysicsTest, BoxOverlapFindsWhatItTouches) {
     EXPECT_EQ(Physics::OverlapBoxNonAlloc({1, 0, 0}, {0.6f, 0.2f, 0.2f}, std::span<Collider*>{}), 0);
 }
 
+TEST_F(PhysicsTest, TheRuntimeResetBringsBackTheDefaultLayerNames) {
+    Layers::SetName(0, "");
+    Layers::SetName(2, "Renamed");
+    Runtime::Reset();
+    EXPECT_EQ(Layers::NameToLayer("Tile"), -1);  // named by this fixture
+    EXPECT_EQ(Layers::NameToLayer("Renamed"), -1);
+    EXPECT_EQ(Layers::LayerToName(0), "Default");
+    EXPECT_EQ(Layers::LayerToName(2), "Ignore Raycast");
+    EXPECT_EQ(Layers::LayerToName(kTileLayer), "");
+}
+
 TEST_F(PhysicsTest, BoxCastsSweepToTheNearestHit) {
     BoxCollider* near = Box({0, 0, 3}, glm::vec3(1.f));
     BoxCollider* far = Box({0, 0, 6}, glm::vec3(1.f));
@@ -182,6 +193,38 @@ TEST_F(PhysicsTest, BoxCastsSweepToTheNearestHit) {
     EXPECT_EQ(Physics::BoxCastNonAlloc({0, 0, 0}, glm::vec3(0.25f), {0, 0, 1}, results, Physics::kIdentity,
                                        Physics::kInfinity, Layers::kAll), 3);
     EXPECT_EQ(Physics::BoxCastNonAlloc({0, 0, 0}, glm::vec3(0.25f), {0, 0, 1}, std::span<RaycastHit>{}), 0);
+}
+
+TEST_F(PhysicsTest, BoxCastsPassOverCollidersTheBoxStartsIn) {
+    BoxCollider* near = Box({0, 0, 3}, glm::vec3(1.f));
+    BoxCollider* far = Box({0, 0, 6}, glm::vec3(1.f));
+    const struct {
+        glm::vec3 start, direction;
+        Collider* first;  // nullptr: nothing is hit
+        float distance;
+    } cases[] = {
+        {{0, 0, 3}, {0, 0, 1}, far, 2.25f},        // inside `near`
+        {{0, 0, 3.6f}, {0, 0, 1}, far, 1.65f},     // half in `near`
+        {{0, 0, 2.3f}, {0, 0, 1}, far, 2.95f},     // just in `near`
+        {{0, 0, 6}, {0, 0, 1}, nullptr, 0.f},      // inside `far`, nothing ahead
+        {{0, 0, 6}, {0, 0, -1}, near, 2.25f},      // inside `far`, `near` behind
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from z = " << c.start.z << " towards z " << c.direction.z);
+        const glm::vec3 half(0.25f);
+        RaycastHit hit;
+        ASSERT_EQ(Physics::BoxCast(c.start, half, c.direction, hit), c.first != nullptr);
+        const auto all = Physics::BoxCastAll(c.start, half, c.direction);
+        RaycastHit results[2];
+        const int count = Physics::BoxCastNonAlloc(c.start, half, c.direction, results);
+        ASSERT_EQ(all.size(), c.first ? 1u : 0u);
+        ASSERT_EQ(count, c.first ? 1 : 0);
+        if (!c.first) continue;
+        EXPECT_EQ(hit.collider, c.first);
+        EXPECT_NEAR(hit.distance, c.distance, 0.02f);
+        EXPECT_EQ(all[0].collider, c.first);
+        EXPECT_EQ(results[0].collider, c.first);
+    }
 }
 
 class RigidbodyTest : public PhysicsTest {

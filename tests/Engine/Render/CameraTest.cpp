@@ -1,5 +1,8 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "Engine/Core/EnabledList.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/Camera.h"
@@ -90,9 +93,10 @@ TEST_F(CameraProjection, TheMainCameraIsTheFirstEnabledOneMarkedMain) {
     first->SetMainCamera(true);
     second->SetMainCamera(true);
     EXPECT_EQ(Camera::main(), first);
+    // The list the render library fills is the one this program reads: one per kind in the process.
+    EXPECT_EQ(EnabledList<Camera>::Items(), (std::vector<Camera*>{plain, first, second}));
     first->gameObject().SetActive(false);
     EXPECT_EQ(Camera::main(), second);
-    (void)plain;
 }
 
 TEST_F(CameraProjection, MatricesAgreeWithTheProjection) {

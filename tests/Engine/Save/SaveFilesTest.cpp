@@ -76,6 +76,7 @@ TEST_F(SaveFilesTest, ContentThatDoesNotFitIsAFormatErrorNamingTheField) {
     } cases[] = {
         {"", "slot.json: malformed JSON"},
         {R"({"slot": {"level": 1)", "slot.json: malformed JSON"},
+        {R"({"slot": {"level": 1e309}})", "slot.json: malformed JSON"},
         {R"([1, 2])", "slot.json: expected an object of keyed values"},
         {R"({"slot": 3})", "slot.json: slot: expected an object"},
         {R"({"slot": {"level": "1"}})", "slot.json: slot.level: expected an integer"},

@@ -137,7 +137,7 @@ TEST_F(LevelBoard, TakingATileGivesItWallsAPlateAndANewNavigationSurface) {
     Level* level = BuildRing({{HexCoord::Zero, PlayerId::Human}});
     level->UpdateWalls();
     Tile* target = TileAt(*level, HexCoord::NorthEast);
-    const dtNavMesh* before = level->GetComponent<engine::NavigationSurface>()->navMesh();
+    const engine::NavMesh* before = level->GetComponent<engine::NavigationSurface>()->navMesh();
     ASSERT_NE(before, nullptr);
     const std::unique_ptr<PlayerAgent> human = Agent(PlayerId::Human);
     bool done = false;

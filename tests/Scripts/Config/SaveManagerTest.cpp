@@ -59,7 +59,7 @@ TEST_F(SaveManagerTest, ADuplicateNeitherLoadsNorSaves) {
     EXPECT_EQ(SaveManager::Instance(), kept->GetComponent<SaveManager>());
     EXPECT_EQ(duplicate->GetComponent<SaveManager>()->Main(), nullptr);
 
-    engine::Application::SetPaused(true);  // the duplicate is still live until the end of the frame
+    engine::Application::SetPaused(true);  // reaches the kept manager only: the duplicate never went live
     EXPECT_EQ(SaveFileMain("savegame").Level(), 1);
     Step();
     EXPECT_EQ(SaveManager::Instance(), kept->GetComponent<SaveManager>());

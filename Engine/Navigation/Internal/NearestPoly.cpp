@@ -1,4 +1,4 @@
-#include "Engine/Navigation/NearestPoly.h"
+#include "Engine/Navigation/Internal/NearestPoly.h"
 
 #include <cmath>
 #include <limits>

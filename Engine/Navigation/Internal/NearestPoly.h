@@ -1,6 +1,6 @@
 // Finds the surface point nearest a position, searching only where the mesh lies. Detour walks
 // every tile cell a query box covers (endless for a huge box) and turns positions into tile
-// coordinates, which needs finite numbers; this keeps both in range.
+// coordinates, which needs finite numbers; this keeps both in range. Internal to Engine/Navigation.
 #pragma once
 #include <DetourNavMeshQuery.h>
 #include <glm/vec3.hpp>
