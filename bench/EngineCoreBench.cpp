@@ -26,10 +26,7 @@ private:
 
 // Overrides no per-frame hook: it should cost a frame nothing.
 class Marker : public engine::Component {};
-}  // namespace
-ENGINE_COMPONENT(Spinner)
 
-namespace {
 template <class C>
 void StepOverObjects(benchmark::State& state) {
     engine::Runtime::Reset();
@@ -59,6 +56,8 @@ void InstantiateTemplate(benchmark::State& state) {
         out << "]}";
     }
     engine::Runtime::Reset();
+    engine::ClassRegistry& registry = engine::ClassRegistry::Global();
+    ENGINE_COMPONENT(registry, Spinner);
     engine::AssetDatabase::SetRoot(root);
     const engine::TemplateAsset& board = engine::AssetDatabase::LoadTemplate("Board");
     for (auto _ : state) {
