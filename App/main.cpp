@@ -1,10 +1,12 @@
 // The executable: reads the command line and runs the game.
 #include <iostream>
 
+#include "App/GameClasses/GameClasses.h"
 #include "App/Launch/Game.h"
 #include "App/Launch/Options.h"
 
 int main(int argc, char** argv) {
+    kolvane::RegisterGameClasses();
     const kolvane::ParsedOptions parsed = kolvane::ParseOptions(argc, argv);
     if (!parsed.options) {
         (parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.message;

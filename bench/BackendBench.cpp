@@ -17,6 +17,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/RenderClasses.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
@@ -83,6 +84,7 @@ public:
         std::ofstream(root_ / "Sprites" / "White.json")
             << R"({"type": "engine.SpriteSheet", "image": "Sprites/White.png", "width": 4, "height": 4,
                   "pixelsPerUnit": 8, "sprites": {"white": {"rect": [0, 0, 4, 4]}}})";
+        engine::RegisterRenderClasses();
         engine::AssetDatabase::SetRoot(root_);
         const auto* sheet = engine::AssetDatabase::Load<engine::SpriteSheet>("Sprites/White");
 

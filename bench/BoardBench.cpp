@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "App/GameClasses/GameClasses.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/Prefab.h"
 #include "Engine/Core/Application.h"
@@ -19,6 +20,7 @@ using Quarn::Kolvane::PlayerAgent;
 using Quarn::Kolvane::Tile;
 
 Level* FirstLevel() {
+    kolvane::RegisterGameClasses();
     engine::Runtime::Reset();
     engine::Application::SetPersistentDataPath(std::filesystem::temp_directory_path().string());
     engine::SceneObject* managers = engine::SceneObject::Create("Managers");

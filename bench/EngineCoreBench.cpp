@@ -28,7 +28,6 @@ private:
 // Overrides no per-frame hook: it should cost a frame nothing.
 class Marker : public engine::Component {};
 }  // namespace
-ENGINE_COMPONENT(Spinner)
 
 namespace {
 template <class C>
@@ -62,6 +61,8 @@ public:
             out << "]}";
         }
         engine::Runtime::Reset();
+        engine::ClassRegistry& registry = engine::ClassRegistry::Global();
+        ENGINE_COMPONENT(registry, Spinner);
         engine::AssetDatabase::SetRoot(root_);
     }
     ~BoardTemplate() {

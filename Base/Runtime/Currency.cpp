@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Ref.h"
 
 namespace Quarn::Base::Runtime {
@@ -12,6 +13,14 @@ std::vector<engine::Ref<const Currency>>& LoadedCurrencies() {
     return loaded;
 }
 }  // namespace
+
+void Currency::Fields(engine::FieldList<Currency>& f) {
+    f("id", &Currency::id);
+    f("icon", &Currency::icon);
+    f("backgroundColor", &Currency::backgroundColor);
+    f("uiName", &Currency::uiName);
+    f("emojiName", &Currency::emojiName);
+}
 
 std::string Currency::GetEmoji() const { return emojiName.empty() ? std::string() : "<sprite name=" + emojiName + ">"; }
 

@@ -6,7 +6,7 @@
 #include "Base/Runtime/CurrencyAmount.h"
 #include "Base/Runtime/CurrencyID.h"
 #include "Engine/Assets/Asset.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Render/SpriteSheet.h"
 
@@ -27,13 +27,7 @@ public:
 
     void Loaded() override;
 
-    static void Fields(engine::FieldList<Currency>& f) {
-        f("id", &Currency::id);
-        f("icon", &Currency::icon);
-        f("backgroundColor", &Currency::backgroundColor);
-        f("uiName", &Currency::uiName);
-        f("emojiName", &Currency::emojiName);
-    }
+    static void Fields(engine::FieldList<Currency>& f);
 
 private:
     CurrencyID id;
@@ -44,5 +38,3 @@ private:
 };
 
 }  // namespace Quarn::Base::Runtime
-
-ENGINE_ASSET(Quarn::Base::Runtime::Currency)

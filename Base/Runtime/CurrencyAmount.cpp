@@ -1,6 +1,7 @@
 #include "Base/Runtime/CurrencyAmount.h"
 
 #include "Base/Runtime/Currency.h"
+#include "Engine/Assets/Fields.h"
 
 namespace Quarn::Base::Runtime {
 

@@ -1,7 +1,7 @@
 // A whole amount of one currency: what travels with every payment, reward and wallet change.
 #pragma once
 #include "Base/Runtime/IResource.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 
 namespace Quarn::Base::Runtime {
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Base/Runtime/SingletonClaim.h"
-#include "Engine/Assets/Fields.h"
 
 namespace Quarn::Base {
 namespace {
@@ -48,5 +47,3 @@ QuarnGlobal* QuarnGlobal::Instance() {
 }
 
 }  // namespace Quarn::Base
-
-ENGINE_ASSET(Quarn::Base::QuarnGlobal)

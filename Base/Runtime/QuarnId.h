@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 
 namespace Quarn::Base {
 
@@ -71,6 +71,9 @@ struct QuarnIdHash {
     }
 };
 
+// The text of an id field in data.
+std::string ReadIdText(const engine::Json& j, engine::ReadContext& c);
+
 }  // namespace Quarn::Base
 
 namespace engine {
@@ -78,9 +81,7 @@ namespace engine {
 template <class D>
 struct FieldCodec<D, std::enable_if_t<Quarn::Base::QuarnIdClass<D>>> {
     static void Read(const Json& j, D& out, ReadContext& c) {
-        std::string text;
-        FieldCodec<std::string>::Read(j, text, c);
-        out = Quarn::Base::QuarnId<typename D::Family>::template Create<D>(std::move(text));
+        out = Quarn::Base::QuarnId<typename D::Family>::template Create<D>(Quarn::Base::ReadIdText(j, c));
     }
 };
 

@@ -1,6 +1,6 @@
 // A debug override set by the designer: a switch and the value to use when it is on.
 #pragma once
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 
 namespace Quarn::Base::Runtime {
 

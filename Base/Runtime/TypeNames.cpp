@@ -17,8 +17,8 @@ std::string QualifiedClassName(const std::type_info& type) {
 }
 
 std::string ClassName(const std::type_info& type) {
-    const engine::ClassInfo* registered = engine::ClassRegistry::Find(type);
-    return registered ? registered->name : QualifiedClassName(type);
+    const engine::ClassInfo* registered = engine::ClassRegistry::Global().Find(type);
+    return registered ? registered->name : engine::DottedName(QualifiedClassName(type));
 }
 
 std::string SimpleClassName(const std::type_info& type) {

@@ -5,7 +5,8 @@
 
 namespace Quarn::Base {
 
-// The dotted name a registered class is known by in data ("Quarn.Base.GameMode"), else the qualified one.
+// The dotted name a class is known by in data ("Quarn.Base.GameMode"): the registered one, else the
+// dotted form of its C++ name.
 std::string ClassName(const std::type_info& type);
 // The qualified name as written in code ("Quarn::Base::GameMode").
 std::string QualifiedClassName(const std::type_info& type);

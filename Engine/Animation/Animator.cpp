@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Engine/Animation/AnimatorSystem.h"
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Delegate.h"
 #include "Engine/Core/EnabledList.h"
 #include "Engine/Core/Log.h"
@@ -15,6 +16,8 @@ const std::string kNoState;
 // Before the start of a state, so that an event at time 0 fires on its first step.
 constexpr float kBeforeStart = -1.f;
 }  // namespace
+
+void Animator::Fields(FieldList<Animator>& f) { f("controller", &Animator::controller_)("speed", &Animator::speed_); }
 
 void Animator::Created() { SetController(controller_); }
 
@@ -166,4 +169,3 @@ void Animator::FireEvents(float from, float to) {
 }
 
 }  // namespace engine
-ENGINE_COMPONENT(engine::Animator)

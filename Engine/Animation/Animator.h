@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "Engine/Animation/AnimatorController.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 
 namespace engine {
 
 class Animator : public Component {
 public:
-    static void Fields(FieldList<Animator>& f) { f("controller", &Animator::controller_)("speed", &Animator::speed_); }
+    static void Fields(FieldList<Animator>& f);
 
     const AnimatorController* controller() const { return controller_; }
     // Replaces the state machine; parameters take their start values and the default state begins.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/Assets/Fields.h"
+
 namespace engine {
 namespace {
 
@@ -61,6 +63,35 @@ private:
 
 }  // namespace
 
+void AnimatorParameter::Fields(FieldList<AnimatorParameter>& f) {
+    f("name", &AnimatorParameter::name)("kind", &AnimatorParameter::kind)("value", &AnimatorParameter::value);
+}
+
+void AnimatorCondition::Fields(FieldList<AnimatorCondition>& f) {
+    f("parameter", &AnimatorCondition::parameter)("mode", &AnimatorCondition::mode);
+    f("threshold", &AnimatorCondition::threshold);
+}
+
+void AnimatorTransition::Fields(FieldList<AnimatorTransition>& f) {
+    f("to", &AnimatorTransition::to)("conditions", &AnimatorTransition::conditions);
+    f("exitTime", &AnimatorTransition::exitTime)("canTransitionToSelf", &AnimatorTransition::canTransitionToSelf);
+}
+
+void AnimationEventKey::Fields(FieldList<AnimationEventKey>& f) {
+    f("time", &AnimationEventKey::time)("function", &AnimationEventKey::function);
+}
+
+void AnimatorState::Fields(FieldList<AnimatorState>& f) {
+    f("name", &AnimatorState::name)("length", &AnimatorState::length)("speed", &AnimatorState::speed);
+    f("speedParameter", &AnimatorState::speedParameter)("loop", &AnimatorState::loop);
+    f("events", &AnimatorState::events)("transitions", &AnimatorState::transitions);
+}
+
+void AnimatorController::Fields(FieldList<AnimatorController>& f) {
+    f("defaultState", &AnimatorController::defaultState)("parameters", &AnimatorController::parameters);
+    f("states", &AnimatorController::states)("anyStateTransitions", &AnimatorController::anyStateTransitions);
+}
+
 int AnimatorController::FindState(std::string_view name) const {
     const auto it = std::find_if(states.begin(), states.end(), [&](const auto& s) { return s.name == name; });
     return it == states.end() ? -1 : static_cast<int>(it - states.begin());
@@ -98,4 +129,3 @@ void AnimatorController::Loaded() {
 }
 
 }  // namespace engine
-ENGINE_ASSET(engine::AnimatorController)

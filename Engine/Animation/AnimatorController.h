@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/Asset.h"
+#include "Engine/Assets/FieldList.h"
 
 namespace engine {
 
@@ -26,9 +27,7 @@ struct AnimatorParameter {
     std::string kind;
     float value = 0.f;  // the start value of a float; a bool starts true when non-zero
     ParameterKind parsedKind = ParameterKind::Trigger;
-    static void Fields(FieldList<AnimatorParameter>& f) {
-        f("name", &AnimatorParameter::name)("kind", &AnimatorParameter::kind)("value", &AnimatorParameter::value);
-    }
+    static void Fields(FieldList<AnimatorParameter>& f);
 };
 
 struct AnimatorCondition {
@@ -37,10 +36,7 @@ struct AnimatorCondition {
     float threshold = 0.f;
     int parameterIndex = -1;
     ConditionMode parsedMode = ConditionMode::If;
-    static void Fields(FieldList<AnimatorCondition>& f) {
-        f("parameter", &AnimatorCondition::parameter)("mode", &AnimatorCondition::mode);
-        f("threshold", &AnimatorCondition::threshold);
-    }
+    static void Fields(FieldList<AnimatorCondition>& f);
 };
 
 struct AnimatorTransition {
@@ -49,18 +45,13 @@ struct AnimatorTransition {
     float exitTime = -1.f;  // normalised time of the state; negative: none
     bool canTransitionToSelf = false;  // any-state transitions only
     int target = -1;
-    static void Fields(FieldList<AnimatorTransition>& f) {
-        f("to", &AnimatorTransition::to)("conditions", &AnimatorTransition::conditions);
-        f("exitTime", &AnimatorTransition::exitTime)("canTransitionToSelf", &AnimatorTransition::canTransitionToSelf);
-    }
+    static void Fields(FieldList<AnimatorTransition>& f);
 };
 
 struct AnimationEventKey {
     float time = 0.f;  // seconds into the clip
     std::string function;
-    static void Fields(FieldList<AnimationEventKey>& f) {
-        f("time", &AnimationEventKey::time)("function", &AnimationEventKey::function);
-    }
+    static void Fields(FieldList<AnimationEventKey>& f);
 };
 
 struct AnimatorState {
@@ -72,11 +63,7 @@ struct AnimatorState {
     std::vector<AnimationEventKey> events;
     std::vector<AnimatorTransition> transitions;
     int speedParameterIndex = -1;
-    static void Fields(FieldList<AnimatorState>& f) {
-        f("name", &AnimatorState::name)("length", &AnimatorState::length)("speed", &AnimatorState::speed);
-        f("speedParameter", &AnimatorState::speedParameter)("loop", &AnimatorState::loop);
-        f("events", &AnimatorState::events)("transitions", &AnimatorState::transitions);
-    }
+    static void Fields(FieldList<AnimatorState>& f);
 };
 
 class AnimatorController final : public Asset {
@@ -87,10 +74,7 @@ public:
     std::vector<AnimatorTransition> anyStateTransitions;
     int defaultStateIndex = 0;
 
-    static void Fields(FieldList<AnimatorController>& f) {
-        f("defaultState", &AnimatorController::defaultState)("parameters", &AnimatorController::parameters);
-        f("states", &AnimatorController::states)("anyStateTransitions", &AnimatorController::anyStateTransitions);
-    }
+    static void Fields(FieldList<AnimatorController>& f);
 
     // Resolves names to indices; throws AssetError naming the asset and the field at fault.
     void Loaded() override;

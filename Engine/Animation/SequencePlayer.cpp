@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Time.h"
 
 namespace engine {
@@ -11,6 +12,10 @@ Playable& PlayableGraph::GetRootPlayable(int index) {
     if (index < 0 || index >= GetRootPlayableCount())
         throw std::out_of_range("The playable graph has no root playable at index " + std::to_string(index));
     return roots_[static_cast<std::size_t>(index)];
+}
+
+void SequencePlayer::Fields(FieldList<SequencePlayer>& f) {
+    f("duration", &SequencePlayer::duration_)("playOnAwake", &SequencePlayer::playOnAwake_);
 }
 
 void SequencePlayer::Stop() {
@@ -25,4 +30,3 @@ void SequencePlayer::Tick() {
 }
 
 }  // namespace engine
-ENGINE_COMPONENT(engine::SequencePlayer)

@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 
 namespace engine {
@@ -36,9 +36,7 @@ private:
 
 class SequencePlayer : public Component {
 public:
-    static void Fields(FieldList<SequencePlayer>& f) {
-        f("duration", &SequencePlayer::duration_)("playOnAwake", &SequencePlayer::playOnAwake_);
-    }
+    static void Fields(FieldList<SequencePlayer>& f);
 
     PlayableGraph& playableGraph() { return graph_; }
     void Play() { playing_ = true; }

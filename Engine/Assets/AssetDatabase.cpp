@@ -132,7 +132,7 @@ Asset* AssetDatabase::LoadAsset(std::string_view path) {
     if (!json.is_object() || !json.contains("type") || !json["type"].is_string())
         throw AssetError(file + ": a data asset needs a \"type\"");
     const std::string type = json["type"].get<std::string>();
-    const ClassInfo* info = ClassRegistry::Find(type);
+    const ClassInfo* info = ClassRegistry::Global().Find(type);
     if (!info || info->isComponent) throw AssetError(file + ": type: no data asset class is named '" + type + "'");
     std::unique_ptr<Object> created = info->create();
     auto* asset = dynamic_cast<Asset*>(created.get());
@@ -163,26 +163,28 @@ const TemplateAsset& AssetDatabase::LoadTemplate(std::string_view path) {
     db.loadingTemplates.insert(key);
     auto source = std::make_unique<TemplateAsset>();
     try {
-        const Json json = ReadJson(path);
-        source->tree_ = ExpandNode(json, file, "base");
-        source->tree_.erase("$instance");
-        if (!source->tree_.contains("name")) source->tree_["name"] = std::filesystem::path(key).filename().string();
-        source->tree_["$file"] = file;
+        source->tree_ = std::make_unique<Json>(ExpandNode(ReadJson(path), file, "base"));
+        Json& tree = *source->tree_;
+        tree.erase("$instance");
+        if (!tree.contains("name")) tree["name"] = std::filesystem::path(key).filename().string();
+        tree["$file"] = file;
     } catch (...) {
         db.loadingTemplates.erase(key);
         throw;
     }
     db.loadingTemplates.erase(key);
     source->path_ = key;
-    source->SetName(source->tree_["name"].get<std::string>());
+    source->SetName((*source->tree_)["name"].get<std::string>());
     return *db.templates.emplace(key, std::move(source)).first->second;
 }
+
+TemplateAsset::~TemplateAsset() = default;
 
 SceneObject& TemplateAsset::Prototype() const {
     if (!prototype_) {
         buildingPrototype_ = true;
         try {
-            prototype_ = TemplateBuilder::Build(tree_);
+            prototype_ = TemplateBuilder::Build(*tree_);
         } catch (...) {
             buildingPrototype_ = false;
             throw;

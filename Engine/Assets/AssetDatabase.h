@@ -17,10 +17,9 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "Engine/Assets/Asset.h"
 #include "Engine/Assets/AssetError.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 
@@ -29,14 +28,15 @@ namespace engine {
 // A loaded template: its tree with every base and nested template merged in.
 class TemplateAsset final : public Asset {
 public:
-    const nlohmann::json& tree() const { return tree_; }
+    ~TemplateAsset() override;
+    const Json& tree() const { return *tree_; }
     // The template built once as a detached tree that never wakes: what typed references read.
     SceneObject& Prototype() const;
     bool IsBuildingPrototype() const { return buildingPrototype_; }
 
 private:
     friend class AssetDatabase;
-    nlohmann::json tree_;
+    std::unique_ptr<Json> tree_;  // behind a pointer, so that this header does without the JSON library
     mutable std::unique_ptr<SceneObject> prototype_;
     mutable bool buildingPrototype_ = false;
 };

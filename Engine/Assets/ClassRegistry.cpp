@@ -1,45 +1,42 @@
-#include <map>
-#include <typeindex>
+#include <stdexcept>
 
 #include "Engine/Assets/Fields.h"
 
 namespace engine {
-namespace {
-struct Registry {
-    std::map<std::string, ClassInfo, std::less<>> byName;
-    std::map<std::type_index, std::string> nameByType;
-};
 
-Registry& R() {
-    static Registry registry;
+ClassRegistry& ClassRegistry::Global() {
+    static ClassRegistry registry;
     return registry;
 }
-}  // namespace
 
 void ClassRegistry::Add(ClassInfo info) {
-    Registry& r = R();
-    if (r.byName.contains(info.name)) return;  // every translation unit that sees the macro registers
-    r.nameByType[std::type_index(*info.type)] = info.name;
+    if (const ClassInfo* known = Find(info.name)) {
+        if (*known->type == *info.type) return;
+        throw std::logic_error("two classes are named '" + info.name + "'");
+    }
+    nameByType_[std::type_index(*info.type)] = info.name;
     const std::string name = info.name;
-    r.byName.emplace(name, std::move(info));
+    byName_.emplace(name, std::move(info));
 }
 
-const ClassInfo* ClassRegistry::Find(std::string_view dottedName) {
-    auto it = R().byName.find(dottedName);
-    return it == R().byName.end() ? nullptr : &it->second;
+const ClassInfo* ClassRegistry::Find(std::string_view dottedName) const {
+    auto it = byName_.find(dottedName);
+    return it == byName_.end() ? nullptr : &it->second;
 }
 
-const ClassInfo* ClassRegistry::Find(const std::type_info& type) {
-    auto it = R().nameByType.find(std::type_index(type));
-    return it == R().nameByType.end() ? nullptr : Find(it->second);
+const ClassInfo* ClassRegistry::Find(const std::type_info& type) const {
+    auto it = nameByType_.find(std::type_index(type));
+    return it == nameByType_.end() ? nullptr : Find(it->second);
 }
 
 std::string DottedName(std::string_view qualified) {
-    while (qualified.starts_with("::")) qualified.remove_prefix(2);
+    constexpr std::string_view kAnonymous = "(anonymous namespace)::";
     std::string dotted;
     for (std::size_t i = 0; i < qualified.size(); ++i) {
-        if (qualified.compare(i, 2, "::") == 0) {
-            dotted += '.';
+        if (qualified.compare(i, kAnonymous.size(), kAnonymous) == 0) {
+            i += kAnonymous.size() - 1;
+        } else if (qualified.compare(i, 2, "::") == 0) {
+            if (!dotted.empty()) dotted += '.';
             ++i;
         } else if (qualified[i] != ' ') {
             dotted += qualified[i];

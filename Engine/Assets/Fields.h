@@ -1,11 +1,14 @@
-// One declaration per class serves loading from Assets/, reference resolution and error messages:
+// One declaration per class serves loading from Assets/, reference resolution and error messages.
+// The class's header declares `static void Fields(engine::FieldList<Mine>& f);` (FieldList.h); its
+// source file includes this header and defines it:
 //
-//   static void Fields(engine::FieldList<Mine>& f) {
+//   void Mine::Fields(engine::FieldList<Mine>& f) {
 //       f.Base<TileEvent>();                         // the base class's fields first
 //       f("amountOnAcquired", &Mine::amountOnAcquired);
 //       f.Method("Collect", &Mine::Collect);         // callable by designer-wired events
 //   }
-//   ENGINE_COMPONENT(Quarn::Kolvane::Mine)           // after the namespace: "Quarn.Kolvane.Mine"
+//
+// and its library's entry point lists it once: ENGINE_COMPONENT(registry, Quarn::Kolvane::Mine).
 //
 // Field types: bool, integers and floats (checked: no silent narrowing), std::string, enums (their
 // integer value), glm vectors, glm::quat ([x,y,z,w] or Euler degrees [x,y,z]), engine::Color
@@ -20,7 +23,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -32,6 +37,7 @@
 
 #include "Engine/Assets/Asset.h"
 #include "Engine/Assets/AssetError.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Assets/ReadContext.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Event.h"
@@ -44,8 +50,6 @@ namespace engine {
 class SceneObject;
 class Component;
 
-template <class F, class Enable = void>
-struct FieldCodec;
 template <class F, class Enable = void>
 struct FieldCopy;
 class CopyMap;
@@ -329,52 +333,78 @@ struct ClassInfo {
     std::vector<MethodInfo> methods;
 };
 
+// The classes that data can name, by dotted name. Each library lists its classes once, in its one
+// entry point (engine::RegisterUIClasses() and the like), which a program calls before it loads data.
+// Classes are known for the life of the process: no reset forgets them.
 class ClassRegistry {
 public:
-    static void Add(ClassInfo info);
-    static const ClassInfo* Find(std::string_view dottedName);
-    static const ClassInfo* Find(const std::type_info& type);
+    // The registry that loading reads.
+    static ClassRegistry& Global();
+
+    // Adds T under the dotted form of its C++ name `qualifiedName`. Adding T again does nothing; a
+    // name that another class has is an error (std::logic_error).
+    template <class T>
+    void AddComponent(std::string_view qualifiedName) {
+        static_assert(std::is_base_of_v<Component, T>, "a component class derives from engine::Component");
+        Add(Describe<T>(qualifiedName, true));
+    }
+    template <class T>
+    void AddAsset(std::string_view qualifiedName) {
+        static_assert(std::is_base_of_v<Asset, T>, "a data asset class derives from engine::Asset");
+        Add(Describe<T>(qualifiedName, false));
+    }
+
+    const ClassInfo* Find(std::string_view dottedName) const;
+    const ClassInfo* Find(const std::type_info& type) const;
+
+private:
+    template <class T>
+    static ClassInfo Describe(std::string_view qualifiedName, bool isComponent);
+    void Add(ClassInfo info);
+
+    std::map<std::string, ClassInfo, std::less<>> byName_;
+    std::map<std::type_index, std::string> nameByType_;
 };
 
+// "Quarn::Kolvane::Mine" as data names it: "Quarn.Kolvane.Mine". An anonymous namespace is no part
+// of the name.
 std::string DottedName(std::string_view qualifiedName);
 
 template <class T>
-struct ClassRegistration {
-    ClassRegistration(const char* qualifiedName, bool isComponent) {
-        static_assert(HasFields<T> || !requires { &T::Fields; },
-                      "declare static void Fields(engine::FieldList<T>&) and call f.Base<...>() for inherited fields");
-        ClassInfo info;
-        info.name = DottedName(qualifiedName);
-        info.type = &typeid(T);
-        info.isComponent = isComponent;
-        info.create = [] { return std::unique_ptr<Object>(new T()); };
-        const std::string name = info.name;
-        info.read = [name](Object& object, const Json& json, ReadContext& context) {
-            ReadFields(dynamic_cast<T&>(object), json, context, name.c_str());
-        };
-        info.copy = [](const Object& from, Object& to, const CopyMap& map) {
-            CopyFields(dynamic_cast<const T&>(from), dynamic_cast<T&>(to), map);
-        };
-        info.methods = FieldsOf<T>().methods;
-        ClassRegistry::Add(std::move(info));
-    }
-};
+ClassInfo ClassRegistry::Describe(std::string_view qualifiedName, bool isComponent) {
+    static_assert(HasFields<T> || !requires { &T::Fields; },
+                  "declare static void Fields(engine::FieldList<T>&) and call f.Base<...>() for inherited fields");
+    ClassInfo info;
+    info.name = DottedName(qualifiedName);
+    info.type = &typeid(T);
+    info.isComponent = isComponent;
+    info.create = [] { return std::unique_ptr<Object>(new T()); };
+    info.read = [name = info.name](Object& object, const Json& json, ReadContext& context) {
+        ReadFields(dynamic_cast<T&>(object), json, context, name.c_str());
+    };
+    info.copy = [](const Object& from, Object& to, const CopyMap& map) {
+        CopyFields(dynamic_cast<const T&>(from), dynamic_cast<T&>(to), map);
+    };
+    info.methods = FieldsOf<T>().methods;
+    return info;
+}
 
-template <class T>
-extern const ClassRegistration<T> kClassRegistration;
+// A library's entry point runs its list once per process; later calls do nothing:
+//   void RegisterUIClasses() {
+//       static const RegisterOnce once([](ClassRegistry& registry) {
+//           RegisterRenderClasses();                     // the libraries it depends on first
+//           ENGINE_COMPONENT(registry, engine::Canvas);  // named in data "engine.Canvas"
+//       });
+//   }
+struct RegisterOnce {
+    explicit RegisterOnce(void (*list)(ClassRegistry& registry)) { list(ClassRegistry::Global()); }
+};
 
 }  // namespace engine
 
-#define ENGINE_COMPONENT(T)                                                  \
-    namespace engine {                                                       \
-    template <>                                                              \
-    inline const ClassRegistration<T> kClassRegistration<T>{#T, true};       \
-    }
-#define ENGINE_ASSET(T)                                                      \
-    namespace engine {                                                       \
-    template <>                                                              \
-    inline const ClassRegistration<T> kClassRegistration<T>{#T, false};      \
-    }
+#define ENGINE_COMPONENT(registry, T) (registry).AddComponent<T>(#T)
+#define ENGINE_ASSET(registry, T) (registry).AddAsset<T>(#T)
 
 #include "Engine/Assets/FieldCodecs.inl"
+#include "Engine/Assets/PrefabField.h"
 #include "Engine/Assets/FieldCopy.h"

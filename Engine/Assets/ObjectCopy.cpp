@@ -19,7 +19,7 @@ struct CopiedComponent {
 // The class of every component of the tree, checked before anything is built.
 void CheckRegistered(const SceneObject& original) {
     for (const auto& component : original.components())
-        if (!ClassRegistry::Find(typeid(*component)))
+        if (!ClassRegistry::Global().Find(typeid(*component)))
             throw std::logic_error(std::string("the component class '") + typeid(*component).name() +
                                    "' of '" + original.name() + "' is not registered, so it cannot be copied");
     for (const auto& child : original.children()) CheckRegistered(*child);
@@ -38,7 +38,7 @@ std::unique_ptr<SceneObject> CopyStructure(const SceneObject& original, CopyMap&
     to.SetLocalRotation(from.localRotation());
     to.SetLocalScale(from.localScale());
     for (const auto& component : original.components()) {
-        const ClassInfo* info = ClassRegistry::Find(typeid(*component));
+        const ClassInfo* info = ClassRegistry::Global().Find(typeid(*component));
         std::unique_ptr<Object> created = info->create();
         auto* typed = dynamic_cast<Component*>(created.get());
         created.release();
@@ -65,7 +65,7 @@ SceneObject* Instantiate(const SceneObject& original, SceneObject* parent) {
 std::any CopyMap::RebindToCopy(const std::type_info& signature,
                                const std::function<bool(const std::any&)>& isCallback) const {
     for (const auto& [original, copy] : copies_) {
-        const ClassInfo* info = ClassRegistry::Find(typeid(*original));
+        const ClassInfo* info = ClassRegistry::Global().Find(typeid(*original));
         if (!info) continue;
         // Binding calls nothing: the original is only compared, never changed.
         for (const MethodInfo& method : info->methods)

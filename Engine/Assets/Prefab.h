@@ -7,7 +7,6 @@
 #include <glm/vec3.hpp>
 
 #include "Engine/Assets/AssetDatabase.h"
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/SceneObject.h"
 
 namespace engine {
@@ -57,31 +56,5 @@ T* Instantiate(const Prefab<T>& prefab, glm::vec3 position, const glm::quat& rot
     if (!prefab) throw MissingReferenceError("The template to instantiate is not assigned");
     return Instantiate(*prefab.source(), position, rotation, parent)->template GetComponent<T>();
 }
-
-template <class T>
-struct FieldCodec<Prefab<T>> {
-    static void Read(const Json& j, Prefab<T>& out, ReadContext& c) {
-        if (j.is_null()) {
-            out = Prefab<T>();
-            return;
-        }
-        if (!j.is_string()) c.Fail("expected the path of a template");
-        const TemplateAsset* source = nullptr;
-        try {
-            source = &AssetDatabase::LoadTemplate(j.get<std::string>());
-        } catch (const AssetError& e) {
-            c.Fail(e.what());
-        }
-        out = Prefab<T>(source);
-        if constexpr (!std::is_same_v<T, SceneObject>) {
-            const std::string where = c.Where();
-            c.Defer([source, where] {
-                if (source->IsBuildingPrototype()) return;  // a template that refers to itself
-                if (!source->Prototype().template GetComponent<T>())
-                    throw AssetError(where + ": the root of '" + source->path() + "' has no component of the field's class");
-            });
-        }
-    }
-};
 
 }  // namespace engine

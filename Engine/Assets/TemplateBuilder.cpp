@@ -43,7 +43,7 @@ private:
             for (const Json& component : node["components"]) {
                 context_.SetObjectPath(path);
                 const std::string type = component.value("type", std::string());
-                const ClassInfo* info = ClassRegistry::Find(type);
+                const ClassInfo* info = ClassRegistry::Global().Find(type);
                 if (!info || !info->isComponent) context_.Fail("no component class is named '" + type + "'");
                 std::unique_ptr<Object> created = info->create();
                 auto* typed = dynamic_cast<Component*>(created.get());
@@ -139,7 +139,7 @@ Component* FirstComponentOf(SceneObject& object, const std::type_info& type) {
 
 std::any BindMethod(SceneObject& object, const std::string& method, const std::type_info& signature) {
     for (const auto& c : object.components()) {
-        const ClassInfo* info = ClassRegistry::Find(typeid(*c));
+        const ClassInfo* info = ClassRegistry::Global().Find(typeid(*c));
         if (!info) continue;
         for (const MethodInfo& m : info->methods)
             if (m.name == method && *m.signature == signature) return m.bind(*c);

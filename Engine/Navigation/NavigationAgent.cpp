@@ -138,5 +138,3 @@ void NavigationAgent::ResetPath() {
 }
 
 }  // namespace engine
-
-ENGINE_COMPONENT(engine::NavigationAgent)

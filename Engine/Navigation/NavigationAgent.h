@@ -4,12 +4,11 @@
 #pragma once
 #include <glm/vec3.hpp>
 
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 
 namespace engine {
 
-template <class T>
-class FieldList;
 class Crowd;
 class NavigationSurface;
 

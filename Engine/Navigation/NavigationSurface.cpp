@@ -72,5 +72,3 @@ bool NavigationSurface::SamplePosition(glm::vec3 source, float maxDistance, glm:
 }
 
 }  // namespace engine
-
-ENGINE_COMPONENT(engine::NavigationSurface)

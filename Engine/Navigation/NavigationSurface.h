@@ -4,14 +4,13 @@
 #pragma once
 #include <memory>
 
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Navigation/NavMeshBake.h"
 #include "Engine/Physics/Layers.h"
 
 namespace engine {
 
-template <class T>
-class FieldList;
 class Crowd;
 
 class NavigationSurface final : public Component {

@@ -6,6 +6,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 
 class btCollisionShape;
@@ -13,8 +14,6 @@ class btCollisionObject;
 
 namespace engine {
 
-template <class T>
-class FieldList;
 class Rigidbody;
 class PhysicsWorld;
 

@@ -127,8 +127,3 @@ std::unique_ptr<btCollisionShape> ConvexCollider::MakeShape(glm::vec3 scale) con
 }
 
 }  // namespace engine
-
-ENGINE_COMPONENT(engine::BoxCollider)
-ENGINE_COMPONENT(engine::SphereCollider)
-ENGINE_COMPONENT(engine::CapsuleCollider)
-ENGINE_COMPONENT(engine::ConvexCollider)

@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Physics/Collider.h"
 
 namespace engine {

@@ -1,32 +1,14 @@
 // Reading a layer mask from designer data: either its bits as an integer (-5, or 1024) or a list of
 // layer names (["Tile", "Wall"]); a name that no layer has is an error.
 #pragma once
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Physics/Layers.h"
 
 namespace engine {
 
 template <>
 struct FieldCodec<LayerMask> {
-    static void Read(const Json& j, LayerMask& out, ReadContext& c) {
-        if (j.is_array()) {
-            unsigned bits = 0;
-            for (const Json& name : j) {
-                if (!name.is_string()) c.Fail("expected a layer name");
-                const int layer = Layers::NameToLayer(name.get<std::string>());
-                if (layer < 0) c.Fail("no layer is named \"" + name.get<std::string>() + "\"");
-                bits |= 1u << layer;
-            }
-            out = LayerMask(static_cast<std::int32_t>(bits));
-            return;
-        }
-        // Bits may be written signed (-5) or unsigned (4294967291).
-        std::int64_t bits = 0;
-        FieldCodec<std::int64_t>::Read(j, bits, c);
-        if (bits < std::numeric_limits<std::int32_t>::min() || bits > std::numeric_limits<std::uint32_t>::max())
-            c.Fail("a layer mask has 32 bits");
-        out = LayerMask(static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)));
-    }
+    static void Read(const Json& j, LayerMask& out, ReadContext& c);
 };
 
 }  // namespace engine

@@ -114,5 +114,3 @@ bool Rigidbody::IsSleeping() const { return !isKinematic_ && !body_->isActive();
 void Rigidbody::WakeUp() { body_->activate(true); }
 
 }  // namespace engine
-
-ENGINE_COMPONENT(engine::Rigidbody)

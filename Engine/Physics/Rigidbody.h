@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 
 class btRigidBody;
@@ -14,8 +15,6 @@ class btCompoundShape;
 
 namespace engine {
 
-template <class T>
-class FieldList;
 class Collider;
 class PhysicsWorld;
 

@@ -6,11 +6,24 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/EnabledList.h"
 #include "Engine/Render/Screen.h"
 
 namespace engine {
+void Camera::Fields(FieldList<Camera>& f) {
+    f("orthographic", &Camera::orthographic_);
+    f("fieldOfView", &Camera::fieldOfView_);
+    f("orthographicSize", &Camera::orthographicSize_);
+    f("nearClipPlane", &Camera::nearClipPlane_);
+    f("farClipPlane", &Camera::farClipPlane_);
+    f("rect", &Camera::rect_);
+    f("mainCamera", &Camera::mainCamera_);
+    f("backgroundColor", &Camera::backgroundColor_);
+    f("depth", &Camera::depth_);
+}
+
 Camera* Camera::main() {
     Camera* found = nullptr;
     EnabledList<Camera>::ForEach([&](Camera& c) {

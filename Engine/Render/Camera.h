@@ -6,7 +6,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Query/Ray.h"
@@ -57,17 +57,7 @@ public:
     glm::mat4 worldToCameraMatrix() const;
     glm::mat4 projectionMatrix() const;
 
-    static void Fields(FieldList<Camera>& f) {
-        f("orthographic", &Camera::orthographic_);
-        f("fieldOfView", &Camera::fieldOfView_);
-        f("orthographicSize", &Camera::orthographicSize_);
-        f("nearClipPlane", &Camera::nearClipPlane_);
-        f("farClipPlane", &Camera::farClipPlane_);
-        f("rect", &Camera::rect_);
-        f("mainCamera", &Camera::mainCamera_);
-        f("backgroundColor", &Camera::backgroundColor_);
-        f("depth", &Camera::depth_);
-    }
+    static void Fields(FieldList<Camera>& f);
 
 protected:
     void Enabled() override;
@@ -89,4 +79,3 @@ private:
 };
 
 }  // namespace engine
-ENGINE_COMPONENT(engine::Camera)

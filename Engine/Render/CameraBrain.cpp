@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Guarded.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
@@ -25,6 +26,11 @@ public:
 };
 }  // namespace
 
+void BlendDefinition::Fields(FieldList<BlendDefinition>& f) {
+    f("style", &BlendDefinition::style);
+    f("time", &BlendDefinition::time);
+}
+
 float BlendDefinition::Weight(float fraction) const {
     const float t = std::clamp(fraction, 0.f, 1.f);
     switch (style) {
@@ -35,6 +41,11 @@ float BlendDefinition::Weight(float fraction) const {
         case BlendStyle::EaseInOut: break;
     }
     return t * t * (3.f - 2.f * t);
+}
+
+void CameraBrain::Fields(FieldList<CameraBrain>& f) {
+    f("defaultBlend", &CameraBrain::defaultBlend_);
+    f("ignoreTimeScale", &CameraBrain::ignoreTimeScale_);
 }
 
 int CameraBrain::ActiveCount() { return static_cast<int>(EnabledList<CameraBrain>::Count()); }

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Render/VirtualCamera.h"
@@ -22,10 +22,7 @@ struct BlendDefinition {
     // The eased blend weight at a fraction of the blend.
     float Weight(float fraction) const;
 
-    static void Fields(FieldList<BlendDefinition>& f) {
-        f("style", &BlendDefinition::style);
-        f("time", &BlendDefinition::time);
-    }
+    static void Fields(FieldList<BlendDefinition>& f);
 };
 
 struct CameraBlend {
@@ -64,10 +61,7 @@ public:
     void Update(float dt);
     bool ignoreTimeScale() const { return ignoreTimeScale_; }
 
-    static void Fields(FieldList<CameraBrain>& f) {
-        f("defaultBlend", &CameraBrain::defaultBlend_);
-        f("ignoreTimeScale", &CameraBrain::ignoreTimeScale_);
-    }
+    static void Fields(FieldList<CameraBrain>& f);
 
 protected:
     void Enabled() override;
@@ -85,4 +79,3 @@ private:
 };
 
 }  // namespace engine
-ENGINE_COMPONENT(engine::CameraBrain)

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
@@ -28,6 +29,13 @@ void DropFinished(float now) {
     std::erase_if(All(), [now](const Running& r) { return now - r.start >= r.duration; });
 }
 }  // namespace
+
+void ImpulseSource::Fields(FieldList<ImpulseSource>& f) {
+    f("amplitude", &ImpulseSource::amplitude_);
+    f("frequency", &ImpulseSource::frequency_);
+    f("duration", &ImpulseSource::duration_);
+    f("radius", &ImpulseSource::radius_);
+}
 
 void ImpulseSource::GenerateImpulseAt(glm::vec3 position, glm::vec3 velocity) {
     if (duration_ <= 0.f) return;

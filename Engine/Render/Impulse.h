@@ -3,7 +3,7 @@
 #pragma once
 #include <glm/vec3.hpp>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 
 namespace engine {
@@ -18,12 +18,7 @@ public:
     float duration() const { return duration_; }
     float radius() const { return radius_; }
 
-    static void Fields(FieldList<ImpulseSource>& f) {
-        f("amplitude", &ImpulseSource::amplitude_);
-        f("frequency", &ImpulseSource::frequency_);
-        f("duration", &ImpulseSource::duration_);
-        f("radius", &ImpulseSource::radius_);
-    }
+    static void Fields(FieldList<ImpulseSource>& f);
 
 private:
     float amplitude_ = 1.f;
@@ -39,4 +34,3 @@ int RunningCount();
 }  // namespace Impulses
 
 }  // namespace engine
-ENGINE_COMPONENT(engine::ImpulseSource)

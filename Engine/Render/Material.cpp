@@ -2,7 +2,17 @@
 
 #include <algorithm>
 
+#include "Engine/Assets/Fields.h"
+
 namespace engine {
+
+void Material::Fields(FieldList<Material>& f) {
+    f("shader", &Material::shader_);
+    f("color", &Material::color_);
+    f("sprite", &Material::sprite_);
+    f("keywords", &Material::keywords_);
+    f("floats", &Material::floats_);
+}
 
 std::unique_ptr<Material> Material::Clone() const {
     auto copy = std::make_unique<Material>();

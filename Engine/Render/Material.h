@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/Asset.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Render/SpriteSheet.h"
 
@@ -41,13 +42,7 @@ public:
     bool HasFloat(const std::string& name) const { return floats_.contains(name); }
     const std::map<std::string, float>& floats() const { return floats_; }
 
-    static void Fields(FieldList<Material>& f) {
-        f("shader", &Material::shader_);
-        f("color", &Material::color_);
-        f("sprite", &Material::sprite_);
-        f("keywords", &Material::keywords_);
-        f("floats", &Material::floats_);
-    }
+    static void Fields(FieldList<Material>& f);
 
 private:
     std::string shader_ = "Standard";
@@ -58,4 +53,3 @@ private:
 };
 
 }  // namespace engine
-ENGINE_ASSET(engine::Material)

@@ -9,6 +9,8 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
+#include "Engine/Assets/Fields.h"
+
 namespace engine {
 namespace {
 

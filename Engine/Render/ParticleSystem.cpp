@@ -6,11 +6,13 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Guarded.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/EnabledList.h"
+#include "Engine/Physics/LayerMaskField.h"
 
 namespace engine {
 namespace {
@@ -31,6 +33,26 @@ void ForEachHandler(SceneObject& object, Call call) {
         Guarded([&] { call(*h); });
 }
 }  // namespace
+
+void ParticleSystem::Fields(FieldList<ParticleSystem>& f) {
+    f("duration", &ParticleSystem::duration_);
+    f("looping", &ParticleSystem::looping_);
+    f("playOnAwake", &ParticleSystem::playOnAwake_);
+    f("startLifetime", &ParticleSystem::startLifetime_);
+    f("startSpeed", &ParticleSystem::startSpeed_);
+    f("startSize", &ParticleSystem::startSize_);
+    f("startColor", &ParticleSystem::startColor_);
+    f("gravityModifier", &ParticleSystem::gravityModifier_);
+    f("maxParticles", &ParticleSystem::maxParticles_);
+    f("emissionRate", &ParticleSystem::emissionRate_);
+    f("shapeAngle", &ParticleSystem::shapeAngle_);
+    f("shapeRadius", &ParticleSystem::shapeRadius_);
+    f("collision", &ParticleSystem::collision_);
+    f("collidesWith", &ParticleSystem::collidesWith_);
+    f("bounce", &ParticleSystem::bounce_);
+    f("collisionLifetimeLoss", &ParticleSystem::collisionLifetimeLoss_);
+    f("seed", &ParticleSystem::seed_);
+}
 
 void ParticleSystem::Enabled() {
     EnabledList<ParticleSystem>::Add(*this);

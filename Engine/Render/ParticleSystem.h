@@ -10,10 +10,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Component.h"
-#include "Engine/Physics/LayerMaskField.h"
+#include "Engine/Physics/Layers.h"
 #include "Engine/Query/RayQuery.h"
 
 namespace engine {
@@ -76,25 +76,7 @@ public:
     // Advances the simulation by dt seconds (the frame loop calls it with the frame's game time).
     void Simulate(float dt);
 
-    static void Fields(FieldList<ParticleSystem>& f) {
-        f("duration", &ParticleSystem::duration_);
-        f("looping", &ParticleSystem::looping_);
-        f("playOnAwake", &ParticleSystem::playOnAwake_);
-        f("startLifetime", &ParticleSystem::startLifetime_);
-        f("startSpeed", &ParticleSystem::startSpeed_);
-        f("startSize", &ParticleSystem::startSize_);
-        f("startColor", &ParticleSystem::startColor_);
-        f("gravityModifier", &ParticleSystem::gravityModifier_);
-        f("maxParticles", &ParticleSystem::maxParticles_);
-        f("emissionRate", &ParticleSystem::emissionRate_);
-        f("shapeAngle", &ParticleSystem::shapeAngle_);
-        f("shapeRadius", &ParticleSystem::shapeRadius_);
-        f("collision", &ParticleSystem::collision_);
-        f("collidesWith", &ParticleSystem::collidesWith_);
-        f("bounce", &ParticleSystem::bounce_);
-        f("collisionLifetimeLoss", &ParticleSystem::collisionLifetimeLoss_);
-        f("seed", &ParticleSystem::seed_);
-    }
+    static void Fields(FieldList<ParticleSystem>& f);
 
 protected:
     void Enabled() override;
@@ -134,4 +116,3 @@ private:
 };
 
 }  // namespace engine
-ENGINE_COMPONENT(engine::ParticleSystem)

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Mesh.h"
@@ -30,11 +30,7 @@ public:
     const std::string& sortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
 
-    static void Fields(FieldList<Renderer>& f) {
-        f("material", &Renderer::sharedMaterial_);
-        f("sortingOrder", &Renderer::sortingOrder_);
-        f("sortingLayerName", &Renderer::sortingLayerName_);
-    }
+    static void Fields(FieldList<Renderer>& f);
 
 private:
     Material* sharedMaterial_ = nullptr;
@@ -48,10 +44,7 @@ public:
     const Mesh* mesh() const { return mesh_.get(); }
     void SetMesh(MeshRef mesh) { mesh_ = mesh; }
 
-    static void Fields(FieldList<MeshRenderer>& f) {
-        f.Base<Renderer>();
-        f("mesh", &MeshRenderer::mesh_);
-    }
+    static void Fields(FieldList<MeshRenderer>& f);
 
 private:
     MeshRef mesh_;
@@ -71,13 +64,7 @@ public:
         flipY_ = y;
     }
 
-    static void Fields(FieldList<SpriteRenderer>& f) {
-        f.Base<Renderer>();
-        f("sprite", &SpriteRenderer::sprite_);
-        f("color", &SpriteRenderer::color_);
-        f("flipX", &SpriteRenderer::flipX_);
-        f("flipY", &SpriteRenderer::flipY_);
-    }
+    static void Fields(FieldList<SpriteRenderer>& f);
 
 private:
     Sprite sprite_;
@@ -87,5 +74,3 @@ private:
 };
 
 }  // namespace engine
-ENGINE_COMPONENT(engine::MeshRenderer)
-ENGINE_COMPONENT(engine::SpriteRenderer)

@@ -1,6 +1,22 @@
 #include "Engine/Render/SpriteSheet.h"
 
+#include "Engine/Assets/Fields.h"
+
 namespace engine {
+
+void SpriteFrame::Fields(FieldList<SpriteFrame>& f) {
+    f("rect", &SpriteFrame::rect);
+    f("pivot", &SpriteFrame::pivot);
+    f("border", &SpriteFrame::border);
+}
+
+void SpriteSheet::Fields(FieldList<SpriteSheet>& f) {
+    f("image", &SpriteSheet::image_);
+    f("width", &SpriteSheet::width_);
+    f("height", &SpriteSheet::height_);
+    f("pixelsPerUnit", &SpriteSheet::pixelsPerUnit_);
+    f("sprites", &SpriteSheet::sprites_);
+}
 
 const SpriteFrame* SpriteSheet::Find(const std::string& name) const {
     auto it = sprites_.find(name);

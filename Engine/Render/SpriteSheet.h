@@ -9,7 +9,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/Asset.h"
+#include "Engine/Assets/FieldList.h"
 
 namespace engine {
 
@@ -18,11 +19,7 @@ struct SpriteFrame {
     glm::vec2 pivot{0.5f, 0.5f};  // normalised within the rectangle
     glm::vec4 border{0.f};        // nine-slice borders in pixels (left, bottom, right, top); 0: none
 
-    static void Fields(FieldList<SpriteFrame>& f) {
-        f("rect", &SpriteFrame::rect);
-        f("pivot", &SpriteFrame::pivot);
-        f("border", &SpriteFrame::border);
-    }
+    static void Fields(FieldList<SpriteFrame>& f);
 };
 
 class SpriteSheet final : public Asset {
@@ -35,13 +32,7 @@ public:
     const SpriteFrame* Find(const std::string& name) const;
     const std::map<std::string, SpriteFrame>& sprites() const { return sprites_; }
 
-    static void Fields(FieldList<SpriteSheet>& f) {
-        f("image", &SpriteSheet::image_);
-        f("width", &SpriteSheet::width_);
-        f("height", &SpriteSheet::height_);
-        f("pixelsPerUnit", &SpriteSheet::pixelsPerUnit_);
-        f("sprites", &SpriteSheet::sprites_);
-    }
+    static void Fields(FieldList<SpriteSheet>& f);
 
 protected:
     // Rejects a pixels per unit that is not positive and frames with negative sizes or outside the image.
@@ -83,4 +74,3 @@ struct FieldCodec<Sprite> {
 };
 
 }  // namespace engine
-ENGINE_ASSET(engine::SpriteSheet)

@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/EnabledList.h"
 
@@ -12,6 +13,16 @@ namespace engine {
 namespace {
 long long nextEnableStamp = 0;
 }  // namespace
+
+void VirtualCamera::Fields(FieldList<VirtualCamera>& f) {
+    f("priority", &VirtualCamera::priority_);
+    f("fieldOfView", &VirtualCamera::fieldOfView_);
+    f("orthographicSize", &VirtualCamera::orthographicSize_);
+    f("follow", &VirtualCamera::follow_);
+    f("followOffset", &VirtualCamera::followOffset_);
+    f("followDamping", &VirtualCamera::followDamping_);
+    f("lookAt", &VirtualCamera::lookAt_);
+}
 
 VirtualCamera* VirtualCamera::Highest() {
     VirtualCamera* best = nullptr;

@@ -5,7 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/SceneObject.h"
@@ -49,15 +49,7 @@ public:
     // Increases every time a virtual camera is enabled: the later, the higher.
     long long enableStamp() const { return enableStamp_; }
 
-    static void Fields(FieldList<VirtualCamera>& f) {
-        f("priority", &VirtualCamera::priority_);
-        f("fieldOfView", &VirtualCamera::fieldOfView_);
-        f("orthographicSize", &VirtualCamera::orthographicSize_);
-        f("follow", &VirtualCamera::follow_);
-        f("followOffset", &VirtualCamera::followOffset_);
-        f("followDamping", &VirtualCamera::followDamping_);
-        f("lookAt", &VirtualCamera::lookAt_);
-    }
+    static void Fields(FieldList<VirtualCamera>& f);
 
 protected:
     void Enabled() override;
@@ -77,4 +69,3 @@ private:
 };
 
 }  // namespace engine
-ENGINE_COMPONENT(engine::VirtualCamera)

@@ -1,6 +1,6 @@
 // Marks an object that a tap selector may select (a tap on its collider, or on a child's).
 #pragma once
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 
@@ -12,10 +12,7 @@ public:
     Event<>& onSelected() { return onSelected_; }
     Event<>& onDeselected() { return onDeselected_; }
 
-    static void Fields(FieldList<Selectable>& f) {
-        f("onSelected", &Selectable::onSelected_);
-        f("onDeselected", &Selectable::onDeselected_);
-    }
+    static void Fields(FieldList<Selectable>& f);
 
 private:
     friend class TapSelector;
@@ -27,4 +24,3 @@ private:
 };
 
 }  // namespace engine
-ENGINE_COMPONENT(engine::Selectable)

@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Guarded.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
@@ -40,6 +41,13 @@ private:
     bool startedOverUI = false;
 };
 }  // namespace
+
+void TapDetector::Fields(FieldList<TapDetector>& f) {
+    f("ignoreIfStartedOverUI", &TapDetector::ignoreIfStartedOverUI_);
+    f("maxDuration", &TapDetector::maxDuration_);
+    f("maxMovement", &TapDetector::maxMovement_);
+    f("onTap", &TapDetector::onTap_);
+}
 
 void TapDetector::Enabled() {
     EnabledList<TapDetector>::Add(*this);

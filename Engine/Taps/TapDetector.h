@@ -4,7 +4,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 
@@ -22,12 +22,7 @@ public:
     // A press that ended: reported as a tap when it qualifies (the tap system calls it).
     void Consider(glm::vec2 start, glm::vec2 end, float seconds, bool startedOverUI);
 
-    static void Fields(FieldList<TapDetector>& f) {
-        f("ignoreIfStartedOverUI", &TapDetector::ignoreIfStartedOverUI_);
-        f("maxDuration", &TapDetector::maxDuration_);
-        f("maxMovement", &TapDetector::maxMovement_);
-        f("onTap", &TapDetector::onTap_);
-    }
+    static void Fields(FieldList<TapDetector>& f);
 
 protected:
     void Enabled() override;
@@ -41,4 +36,3 @@ private:
 };
 
 }  // namespace engine
-ENGINE_COMPONENT(engine::TapDetector)

@@ -1,6 +1,8 @@
 #include "Engine/Taps/TapSelector.h"
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Physics/LayerMaskField.h"
 
 namespace engine {
 
@@ -8,6 +10,15 @@ void Selectable::SetSelected(bool selected) {
     selected_ = selected;
     if (selected) onSelected_.Invoke();
     else onDeselected_.Invoke();
+}
+
+void TapSelector::Fields(FieldList<TapSelector>& f) {
+    f("layerMask", &TapSelector::layerMask_);
+    f("camera", &TapSelector::camera_);
+    f("maxDistance", &TapSelector::maxDistance_);
+    f("onSelected", &TapSelector::onSelected_);
+    f("onDeselected", &TapSelector::onDeselected_);
+    f.Method("Select", &TapSelector::Select);
 }
 
 SceneObject* TapSelector::selected() const {

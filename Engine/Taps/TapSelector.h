@@ -6,12 +6,12 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Taps/Selectable.h"
-#include "Engine/Physics/LayerMaskField.h"
+#include "Engine/Physics/Layers.h"
 #include "Engine/Query/RayQuery.h"
 #include "Engine/Render/Camera.h"
 
@@ -32,14 +32,7 @@ public:
     void SetCamera(Camera* camera) { camera_ = camera; }
     float maxDistance() const { return maxDistance_; }
 
-    static void Fields(FieldList<TapSelector>& f) {
-        f("layerMask", &TapSelector::layerMask_);
-        f("camera", &TapSelector::camera_);
-        f("maxDistance", &TapSelector::maxDistance_);
-        f("onSelected", &TapSelector::onSelected_);
-        f("onDeselected", &TapSelector::onDeselected_);
-        f.Method("Select", &TapSelector::Select);
-    }
+    static void Fields(FieldList<TapSelector>& f);
 
 private:
     LayerMask layerMask_ = Layers::kDefaultRaycast;
@@ -51,4 +44,3 @@ private:
 };
 
 }  // namespace engine
-ENGINE_COMPONENT(engine::TapSelector)

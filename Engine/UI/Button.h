@@ -1,7 +1,7 @@
 // A button: a click while it is interactable raises onClick (designer-wired callbacks first, then
 // those added by code).
 #pragma once
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/UI/Clickable.h"
@@ -18,11 +18,7 @@ public:
     // Raises onClick when the button accepts clicks.
     void OnClick() override;
 
-    static void Fields(FieldList<Button>& f) {
-        f("interactable", &Button::interactable_);
-        f("onClick", &Button::onClick_);
-        f.Method("OnClick", &Button::OnClick);
-    }
+    static void Fields(FieldList<Button>& f);
 
 private:
     bool interactable_ = true;
@@ -30,4 +26,3 @@ private:
 };
 
 }  // namespace engine
-ENGINE_COMPONENT(engine::Button)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/EnabledList.h"
 #include "Engine/Render/Screen.h"
@@ -10,6 +11,14 @@
 #include "Engine/UI/RectTransform.h"
 
 namespace engine {
+void Canvas::Fields(FieldList<Canvas>& f) {
+    f("renderMode", &Canvas::renderMode_);
+    f("worldCamera", &Canvas::worldCamera_);
+    f("planeDistance", &Canvas::planeDistance_);
+    f("sortingOrder", &Canvas::sortingOrder_);
+    f("scaleFactor", &Canvas::scaleFactor_);
+}
+
 std::vector<Canvas*> Canvas::RootCanvasesInDrawingOrder() {
     std::vector<Canvas*> roots;
     EnabledList<Canvas>::ForEach([&](Canvas& c) {

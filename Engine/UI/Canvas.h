@@ -9,7 +9,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Query/Ray.h"
@@ -50,13 +50,7 @@ public:
     // Puts a root canvas where its mode says; the user-interface system does it every frame.
     void UpdatePlacement();
 
-    static void Fields(FieldList<Canvas>& f) {
-        f("renderMode", &Canvas::renderMode_);
-        f("worldCamera", &Canvas::worldCamera_);
-        f("planeDistance", &Canvas::planeDistance_);
-        f("sortingOrder", &Canvas::sortingOrder_);
-        f("scaleFactor", &Canvas::scaleFactor_);
-    }
+    static void Fields(FieldList<Canvas>& f);
 
 protected:
     void Created() override;
@@ -78,4 +72,3 @@ private:
 Canvas* RootCanvasOf(const SceneObject& object);
 
 }  // namespace engine
-ENGINE_COMPONENT(engine::Canvas)

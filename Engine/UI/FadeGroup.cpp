@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/SceneObject.h"
 
 namespace engine {
@@ -13,6 +14,12 @@ void ForEachGroupAbove(const SceneObject& object, Visit visit) {
             if (g->enabled()) visit(*g);
 }
 }  // namespace
+
+void FadeGroup::Fields(FieldList<FadeGroup>& f) {
+    f("alpha", &FadeGroup::alpha_);
+    f("interactable", &FadeGroup::interactable_);
+    f("blocksRaycasts", &FadeGroup::blocksRaycasts_);
+}
 
 void FadeGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.f, 1.f); }
 

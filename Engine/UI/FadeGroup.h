@@ -2,7 +2,7 @@
 // multiplied by the group's. A group can also stop its subtree from receiving input
 // (interactable) or from being hit at all (blocksRaycasts). Groups nest by multiplying.
 #pragma once
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 
 namespace engine {
@@ -22,11 +22,7 @@ public:
     static bool InteractableAt(const SceneObject& object);
     static bool BlocksRaycastsAt(const SceneObject& object);
 
-    static void Fields(FieldList<FadeGroup>& f) {
-        f("alpha", &FadeGroup::alpha_);
-        f("interactable", &FadeGroup::interactable_);
-        f("blocksRaycasts", &FadeGroup::blocksRaycasts_);
-    }
+    static void Fields(FieldList<FadeGroup>& f);
 
 private:
     float alpha_ = 1.f;
@@ -35,4 +31,3 @@ private:
 };
 
 }  // namespace engine
-ENGINE_COMPONENT(engine::FadeGroup)

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/FadeGroup.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace engine {
+
+void Graphic::Fields(FieldList<Graphic>& f) {
+    f("color", &Graphic::color_);
+    f("raycastTarget", &Graphic::raycastTarget_);
+}
 
 void Graphic::Created() {
     if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
@@ -25,6 +31,16 @@ RectTransform& Graphic::rectTransform() const {
 }
 
 Canvas* Graphic::canvas() const { return RootCanvasOf(gameObject()); }
+
+void Image::Fields(FieldList<Image>& f) {
+    f.Base<Graphic>();
+    f("sprite", &Image::sprite_);
+    f("imageType", &Image::type_);
+    f("fillMethod", &Image::fillMethod_);
+    f("fillAmount", &Image::fillAmount_);
+    f("fillOrigin", &Image::fillOrigin_);
+    f("fillClockwise", &Image::fillClockwise_);
+}
 
 void Image::Created() {
     Graphic::Created();

@@ -1,7 +1,7 @@
 // Something a canvas draws in its element's rectangle: the base of images and labels. A graphic
 // that is a raycast target takes part in hit testing (it receives clicks, or blocks them).
 #pragma once
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Render/SpriteSheet.h"
@@ -24,10 +24,7 @@ public:
     // The root canvas the graphic is drawn on, or nullptr.
     Canvas* canvas() const;
 
-    static void Fields(FieldList<Graphic>& f) {
-        f("color", &Graphic::color_);
-        f("raycastTarget", &Graphic::raycastTarget_);
-    }
+    static void Fields(FieldList<Graphic>& f);
 
 protected:
     void Created() override;
@@ -55,15 +52,7 @@ public:
     int fillOrigin() const { return fillOrigin_; }
     bool fillClockwise() const { return fillClockwise_; }
 
-    static void Fields(FieldList<Image>& f) {
-        f.Base<Graphic>();
-        f("sprite", &Image::sprite_);
-        f("imageType", &Image::type_);
-        f("fillMethod", &Image::fillMethod_);
-        f("fillAmount", &Image::fillAmount_);
-        f("fillOrigin", &Image::fillOrigin_);
-        f("fillClockwise", &Image::fillClockwise_);
-    }
+    static void Fields(FieldList<Image>& f);
 
 protected:
     void Created() override;
@@ -78,4 +67,3 @@ private:
 };
 
 }  // namespace engine
-ENGINE_COMPONENT(engine::Image)

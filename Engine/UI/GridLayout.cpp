@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/EnabledList.h"
 #include "Engine/UI/EventSystem.h"
@@ -13,6 +14,14 @@
 namespace engine {
 void detail::LayoutAllGrids() {
     EnabledList<GridLayout>::ForEach([](GridLayout& g) { g.Layout(); });
+}
+
+void GridLayout::Fields(FieldList<GridLayout>& f) {
+    f("padding", &GridLayout::padding_);
+    f("cellSize", &GridLayout::cellSize_);
+    f("spacing", &GridLayout::spacing_);
+    f("constraint", &GridLayout::constraint_);
+    f("constraintCount", &GridLayout::constraintCount_);
 }
 
 void GridLayout::Enabled() {

@@ -6,7 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 
 namespace engine {
@@ -25,13 +25,7 @@ public:
 
     void Layout();
 
-    static void Fields(FieldList<GridLayout>& f) {
-        f("padding", &GridLayout::padding_);
-        f("cellSize", &GridLayout::cellSize_);
-        f("spacing", &GridLayout::spacing_);
-        f("constraint", &GridLayout::constraint_);
-        f("constraintCount", &GridLayout::constraintCount_);
-    }
+    static void Fields(FieldList<GridLayout>& f);
 
 protected:
     void Enabled() override;
@@ -51,4 +45,3 @@ void LayoutAllGrids();
 }  // namespace detail
 
 }  // namespace engine
-ENGINE_COMPONENT(engine::GridLayout)

@@ -1,6 +1,16 @@
 #include "Engine/UI/Label.h"
 
+#include "Engine/Assets/Fields.h"
+
 namespace engine {
+
+void Label::Fields(FieldList<Label>& f) {
+    f.Base<Graphic>();
+    f("text", &Label::text_);
+    f("fontSize", &Label::fontSize_);
+    f("alignment", &Label::alignment_);
+    f("spriteSheet", &Label::spriteSheet_);
+}
 
 void Label::SetText(std::string text) { text_ = std::move(text); }
 void Label::SetSpriteSheet(const SpriteSheet* sheet) { spriteSheet_ = sheet; }

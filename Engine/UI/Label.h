@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Assets/FieldList.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RichText.h"
 
@@ -26,13 +27,7 @@ public:
     // The text without tags.
     std::string plainText() const { return RichText::StripTags(text_); }
 
-    static void Fields(FieldList<Label>& f) {
-        f.Base<Graphic>();
-        f("text", &Label::text_);
-        f("fontSize", &Label::fontSize_);
-        f("alignment", &Label::alignment_);
-        f("spriteSheet", &Label::spriteSheet_);
-    }
+    static void Fields(FieldList<Label>& f);
 
 private:
     std::string text_;
@@ -48,4 +43,3 @@ private:
 };
 
 }  // namespace engine
-ENGINE_COMPONENT(engine::Label)

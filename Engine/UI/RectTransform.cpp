@@ -1,9 +1,18 @@
 #include "Engine/UI/RectTransform.h"
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/UI/Canvas.h"
 
 namespace engine {
+
+void RectTransform::Fields(FieldList<RectTransform>& f) {
+    f("anchorMin", &RectTransform::anchorMin_);
+    f("anchorMax", &RectTransform::anchorMax_);
+    f("pivot", &RectTransform::pivot_);
+    f("sizeDelta", &RectTransform::sizeDelta_);
+    f("anchoredPosition", &RectTransform::initialAnchoredPosition_);
+}
 
 RectTransform* RectTransform::parentRect() const {
     SceneObject* parent = gameObject().parent();

@@ -10,7 +10,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 
 namespace engine {
@@ -46,13 +46,7 @@ public:
     // The rectangle of the parent element; nullptr at the top.
     RectTransform* parentRect() const;
 
-    static void Fields(FieldList<RectTransform>& f) {
-        f("anchorMin", &RectTransform::anchorMin_);
-        f("anchorMax", &RectTransform::anchorMax_);
-        f("pivot", &RectTransform::pivot_);
-        f("sizeDelta", &RectTransform::sizeDelta_);
-        f("anchoredPosition", &RectTransform::initialAnchoredPosition_);
-    }
+    static void Fields(FieldList<RectTransform>& f);
 
 protected:
     void Created() override;
@@ -69,4 +63,3 @@ private:
 };
 
 }  // namespace engine
-ENGINE_COMPONENT(engine::RectTransform)

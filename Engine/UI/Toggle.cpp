@@ -2,10 +2,19 @@
 
 #include <algorithm>
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/UI/FadeGroup.h"
 
 namespace engine {
+
+void Toggle::Fields(FieldList<Toggle>& f) {
+    f("isOn", &Toggle::isOn_);
+    f("interactable", &Toggle::interactable_);
+    f("group", &Toggle::group_);
+    f("graphic", &Toggle::graphic_);
+    f("onValueChanged", &Toggle::onValueChanged_);
+}
 
 void Toggle::Created() {
     if (ToggleGroup* g = group_.Get()) {
@@ -57,6 +66,8 @@ bool Toggle::AcceptsClick() const {
 void Toggle::OnClick() {
     if (AcceptsClick()) SetIsOn(!isOn_);
 }
+
+void ToggleGroup::Fields(FieldList<ToggleGroup>& f) { f("allowSwitchOff", &ToggleGroup::allowSwitchOff_); }
 
 bool ToggleGroup::AnyTogglesOn() const {
     return std::any_of(toggles_.begin(), toggles_.end(), [](const Toggle* t) { return t->isOn(); });

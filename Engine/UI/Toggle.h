@@ -5,7 +5,7 @@
 #pragma once
 #include <vector>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
@@ -35,13 +35,7 @@ public:
     // Flips the value when the toggle accepts clicks.
     void OnClick() override;
 
-    static void Fields(FieldList<Toggle>& f) {
-        f("isOn", &Toggle::isOn_);
-        f("interactable", &Toggle::interactable_);
-        f("group", &Toggle::group_);
-        f("graphic", &Toggle::graphic_);
-        f("onValueChanged", &Toggle::onValueChanged_);
-    }
+    static void Fields(FieldList<Toggle>& f);
 
 protected:
     void Created() override;
@@ -69,7 +63,7 @@ public:
     void SetAllTogglesOff();
     const std::vector<Toggle*>& toggles() const { return toggles_; }
 
-    static void Fields(FieldList<ToggleGroup>& f) { f("allowSwitchOff", &ToggleGroup::allowSwitchOff_); }
+    static void Fields(FieldList<ToggleGroup>& f);
 
 protected:
     // Without switching off, exactly one toggle is on once the group starts.
@@ -89,5 +83,3 @@ private:
 };
 
 }  // namespace engine
-ENGINE_COMPONENT(engine::Toggle)
-ENGINE_COMPONENT(engine::ToggleGroup)

@@ -10,5 +10,3 @@ void SegmentPositioner::Fields(engine::FieldList<SegmentPositioner>& f) {
 }
 
 }  // namespace Quarn::Runner
-
-ENGINE_COMPONENT(Quarn::Runner::SegmentPositioner)

@@ -1,11 +1,7 @@
 // Two designer numbers for placing a segment; nothing reads them in code.
 #pragma once
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
-
-namespace engine {
-template <class T>
-class FieldList;
-}
 
 namespace Quarn::Runner {
 

@@ -1,10 +1,16 @@
 #include "Scripts/Board/FogOfWar.h"
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Tween/Tweens.h"
 #include "Scripts/Flow/Main.h"
 
 namespace Quarn::Kolvane {
+
+void FogOfWar::Fields(engine::FieldList<FogOfWar>& f) {
+    f("sprite", &FogOfWar::sprite);
+    f("AlphaChanged", &FogOfWar::AlphaChanged);
+}
 
 bool FogOfWar::IsActive() const { return gameObject().activeSelf() && Alpha() > 0.f; }
 

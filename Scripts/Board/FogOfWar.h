@@ -1,6 +1,6 @@
 // One fog-of-war cell over a board coordinate: a sprite whose alpha shows full fog, half fog or none.
 #pragma once
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
@@ -26,10 +26,7 @@ public:
     // running one.
     void FadeTo(State state);
 
-    static void Fields(engine::FieldList<FogOfWar>& f) {
-        f("sprite", &FogOfWar::sprite);
-        f("AlphaChanged", &FogOfWar::AlphaChanged);
-    }
+    static void Fields(engine::FieldList<FogOfWar>& f);
 
 private:
     static float StateToAlpha(State state);
@@ -40,4 +37,3 @@ private:
 };
 
 }  // namespace Quarn::Kolvane
-ENGINE_COMPONENT(Quarn::Kolvane::FogOfWar)

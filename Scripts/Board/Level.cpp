@@ -16,6 +16,8 @@ namespace Quarn::Kolvane {
 
 using Quarn::Events::CentralBus;
 
+void Level::Fields(engine::FieldList<Level>&) {}
+
 void Level::Created() {
     CentralBus::Subscribe<Quarn::Events::TechUp>(engine::Bind(this, &Level::TechUpHandler));
     CollectTiles();

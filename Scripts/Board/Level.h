@@ -7,7 +7,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Navigation/NavigationSurface.h"
@@ -53,7 +53,7 @@ public:
     // Fades the active cells within distance 2 of the tile, then waits 300 ms of game time.
     engine::Task<> RevealTiles(const Tile* tile);
 
-    static void Fields(engine::FieldList<Level>&) {}
+    static void Fields(engine::FieldList<Level>&);
 
 protected:
     void Created() override;
@@ -74,4 +74,3 @@ private:
 };
 
 }  // namespace Quarn::Kolvane
-ENGINE_COMPONENT(Quarn::Kolvane::Level)

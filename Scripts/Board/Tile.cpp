@@ -1,5 +1,6 @@
 #include "Scripts/Board/Tile.h"
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Taps/Selectable.h"
 #include "Engine/Tween/Tweens.h"
@@ -8,6 +9,16 @@ namespace Quarn::Kolvane {
 
 namespace {
 constexpr float kWallsDownY = -0.38f;
+}
+
+void Tile::Fields(engine::FieldList<Tile>& f) {
+    f("startOwner", &Tile::startOwner);
+    f("tileOwnerRenderer", &Tile::tileOwnerRenderer);
+    f("pointOfInterest", &Tile::pointOfInterest);
+    f("enemyClaim", &Tile::enemyClaim);
+    f("fight", &Tile::fight);
+    f("clockwiseWalls", &Tile::clockwiseWalls);
+    f("playerDB", &Tile::playerDB);
 }
 
 void Tile::Created() {

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Render/Renderer.h"
@@ -56,15 +56,7 @@ public:
     int WallCount() const { return static_cast<int>(clockwiseWalls.size()); }
     bool IsWallActive(int index) const;
 
-    static void Fields(engine::FieldList<Tile>& f) {
-        f("startOwner", &Tile::startOwner);
-        f("tileOwnerRenderer", &Tile::tileOwnerRenderer);
-        f("pointOfInterest", &Tile::pointOfInterest);
-        f("enemyClaim", &Tile::enemyClaim);
-        f("fight", &Tile::fight);
-        f("clockwiseWalls", &Tile::clockwiseWalls);
-        f("playerDB", &Tile::playerDB);
-    }
+    static void Fields(engine::FieldList<Tile>& f);
 
 protected:
     void Created() override;
@@ -88,4 +80,3 @@ private:
 };
 
 }  // namespace Quarn::Kolvane
-ENGINE_COMPONENT(Quarn::Kolvane::Tile)

@@ -2,11 +2,14 @@
 
 #include <glm/geometric.hpp>
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/SceneObject.h"
 #include "Scripts/Board/Tile.h"
 
 namespace Quarn::Kolvane {
+
+void TileEnemyClaim::Fields(engine::FieldList<TileEnemyClaim>& f) { f("arrow", &TileEnemyClaim::arrow); }
 
 void TileEnemyClaim::SetRotation(const Tile& fromTile) {
     glm::vec3 d = transform().position() - fromTile.transform().position();

@@ -1,6 +1,5 @@
 // Marks one border wall of a tile (or of the fight arena).
 #pragma once
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Component.h"
 
 namespace Quarn::Kolvane {
@@ -8,4 +7,3 @@ namespace Quarn::Kolvane {
 class Wall final : public engine::Component {};
 
 }  // namespace Quarn::Kolvane
-ENGINE_COMPONENT(Quarn::Kolvane::Wall)

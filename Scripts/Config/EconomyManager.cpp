@@ -2,8 +2,9 @@
 
 #include "Base/Runtime/CentralBus.h"
 #include "Base/Runtime/Math/SaturatingInt.h"
-#include "Scripts/Events/GameEvents.h"
+#include "Engine/Assets/Fields.h"
 #include "Scripts/Config/SaveManager.h"
+#include "Scripts/Events/GameEvents.h"
 
 namespace Quarn::Kolvane {
 namespace {
@@ -13,6 +14,12 @@ SaveFileMain& Slot() {
     return *manager->Main();
 }
 }  // namespace
+
+void EconomyManager::Fields(engine::FieldList<EconomyManager>& f) {
+    f("gold", &EconomyManager::gold);
+    f("science", &EconomyManager::science);
+    f("token", &EconomyManager::token);
+}
 
 EconomyManager::CurrencyAmount EconomyManager::Get(const Currency* currency) const {
     return Slot().GetCurrencyHolding(currency);

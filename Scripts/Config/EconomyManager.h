@@ -4,7 +4,7 @@
 #include "Base/Runtime/Currency.h"
 #include "Base/Runtime/CurrencyAmount.h"
 #include "Base/Runtime/Singleton.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 
 namespace Quarn::Kolvane {
 
@@ -31,11 +31,7 @@ public:
     // 100 tokens.
     CurrencyAmount GetTokens() const { return CurrencyAmount(token, 100); }
 
-    static void Fields(engine::FieldList<EconomyManager>& f) {
-        f("gold", &EconomyManager::gold);
-        f("science", &EconomyManager::science);
-        f("token", &EconomyManager::token);
-    }
+    static void Fields(engine::FieldList<EconomyManager>& f);
 
 private:
     const Currency* gold = nullptr;
@@ -44,4 +40,3 @@ private:
 };
 
 }  // namespace Quarn::Kolvane
-ENGINE_COMPONENT(Quarn::Kolvane::EconomyManager)

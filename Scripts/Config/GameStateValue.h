@@ -4,4 +4,3 @@
 #include "Scripts/Config/GameState.h"
 
 class GameStateValue final : public Quarn::Base::BaseValue<GameState> {};
-ENGINE_ASSET(GameStateValue)

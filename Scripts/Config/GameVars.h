@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Assets/Prefab.h"
 #include "Scripts/Units/FightTile.h"
 #include "Scripts/Board/FogOfWar.h"
@@ -26,16 +27,5 @@ public:
     // an empty template for any other id.
     engine::Prefab<Quarn::Kolvane::Unit> GetUnitFromId(std::string_view id) const;
 
-    static void Fields(engine::FieldList<GameVars>& f) {
-        f("useFogOfWar", &GameVars::useFogOfWar);
-        f("useSemiFogOfWar", &GameVars::useSemiFogOfWar);
-        f("fightTilePrefab", &GameVars::fightTilePrefab);
-        f("fogOfWarPrefab", &GameVars::fogOfWarPrefab);
-        f("TechUpCost", &GameVars::TechUpCost);
-        f("swordsmanPrefab", &GameVars::swordsmanPrefab);
-        f("swordsmanUpPrefab", &GameVars::swordsmanUpPrefab);
-        f("archerPrefab", &GameVars::archerPrefab);
-        f("riflemanPrefab", &GameVars::riflemanPrefab);
-        f("cyclopsPrefab", &GameVars::cyclopsPrefab);
-    }
+    static void Fields(engine::FieldList<GameVars>& f);
 };

@@ -5,6 +5,7 @@
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/AssetError.h"
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Initializers.h"
 #include "Engine/Physics/Layers.h"
 
@@ -19,6 +20,13 @@ void ApplyProjectLayerTable() {
 }
 ENGINE_ON_LOAD(engine::LoadStage::Earliest, &ApplyProjectLayerTable);
 }  // namespace
+
+void LayerName::Fields(engine::FieldList<LayerName>& f) {
+    f("layer", &LayerName::layer);
+    f("name", &LayerName::name);
+}
+
+void LayerTable::Fields(engine::FieldList<LayerTable>& f) { f("names", &LayerTable::names); }
 
 std::string LayerTable::NameOf(int layer) const {
     for (const LayerName& entry : names)

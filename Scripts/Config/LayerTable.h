@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/Asset.h"
+#include "Engine/Assets/FieldList.h"
 
 namespace Quarn::Kolvane {
 
@@ -14,10 +15,7 @@ struct LayerName {
     int layer = 0;
     std::string name;
 
-    static void Fields(engine::FieldList<LayerName>& f) {
-        f("layer", &LayerName::layer);
-        f("name", &LayerName::name);
-    }
+    static void Fields(engine::FieldList<LayerName>& f);
 };
 
 class LayerTable final : public engine::Asset {
@@ -30,11 +28,10 @@ public:
 
     void Loaded() override;
 
-    static void Fields(engine::FieldList<LayerTable>& f) { f("names", &LayerTable::names); }
+    static void Fields(engine::FieldList<LayerTable>& f);
 
 private:
     std::vector<LayerName> names;
 };
 
 }  // namespace Quarn::Kolvane
-ENGINE_ASSET(Quarn::Kolvane::LayerTable)

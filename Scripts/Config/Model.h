@@ -1,6 +1,5 @@
 // An empty marker component that the designer puts on model roots.
 #pragma once
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Component.h"
 
 namespace Quarn::Kolvane {
@@ -8,4 +7,3 @@ namespace Quarn::Kolvane {
 class Model final : public engine::Component {};
 
 }  // namespace Quarn::Kolvane
-ENGINE_COMPONENT(Quarn::Kolvane::Model)

@@ -1,2 +1,10 @@
-// Compiles the class into the library, so that its registration with the asset loader runs.
 #include "Scripts/Config/PlayerConfig.h"
+
+#include "Engine/Assets/Fields.h"
+
+void PlayerConfig::Fields(engine::FieldList<PlayerConfig>& f) {
+    f("playerId", &PlayerConfig::playerId);
+    f("playerName", &PlayerConfig::playerName);
+    f("tileMaterial", &PlayerConfig::tileMaterial);
+    f("banner", &PlayerConfig::banner);
+}

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/Asset.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/SpriteSheet.h"
 
@@ -21,12 +22,7 @@ public:
     engine::Material* TileMaterial() const { return tileMaterial; }
     const engine::Sprite& Banner() const { return banner; }
 
-    static void Fields(engine::FieldList<PlayerConfig>& f) {
-        f("playerId", &PlayerConfig::playerId);
-        f("playerName", &PlayerConfig::playerName);
-        f("tileMaterial", &PlayerConfig::tileMaterial);
-        f("banner", &PlayerConfig::banner);
-    }
+    static void Fields(engine::FieldList<PlayerConfig>& f);
 
 private:
     PlayerId playerId = PlayerId::None;
@@ -34,4 +30,3 @@ private:
     engine::Material* tileMaterial = nullptr;
     engine::Sprite banner;
 };
-ENGINE_ASSET(PlayerConfig)

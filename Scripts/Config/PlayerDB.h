@@ -2,7 +2,8 @@
 #pragma once
 #include <vector>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/Asset.h"
+#include "Engine/Assets/FieldList.h"
 #include "Scripts/Config/PlayerConfig.h"
 
 class PlayerDB final : public engine::Asset {
@@ -10,9 +11,8 @@ public:
     // The first definition of `playerId` in list order; false, and `config` null, when there is none.
     bool TryGetConfig(PlayerConfig::PlayerId playerId, PlayerConfig*& config) const;
 
-    static void Fields(engine::FieldList<PlayerDB>& f) { f("playerConfigs", &PlayerDB::playerConfigs); }
+    static void Fields(engine::FieldList<PlayerDB>& f);
 
 private:
     std::vector<PlayerConfig*> playerConfigs;
 };
-ENGINE_ASSET(PlayerDB)

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "Base/Runtime/Singleton.h"
-#include "Engine/Assets/Fields.h"
 #include "Scripts/Config/SaveFileMain.h"
 
 class SaveManager final : public Quarn::Base::Singleton<SaveManager> {
@@ -25,4 +24,3 @@ protected:
 private:
     std::unique_ptr<SaveFileMain> main;
 };
-ENGINE_COMPONENT(SaveManager)

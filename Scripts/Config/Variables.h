@@ -2,7 +2,8 @@
 // game's tuning block.
 #pragma once
 #include "Base/Runtime/Values/Values.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/Asset.h"
+#include "Engine/Assets/FieldList.h"
 #include "Scripts/Config/GameVars.h"
 #include "Scripts/Config/PlayerDB.h"
 
@@ -13,10 +14,5 @@ public:
     Quarn::Base::PositionAndRotationValue* fightCamCenter = nullptr;
     GameVars game;
 
-    static void Fields(engine::FieldList<Variables>& f) {
-        f("PlayerDB", &Variables::PlayerDB);
-        f("fightCamCenter", &Variables::fightCamCenter);
-        f("game", &Variables::game);
-    }
+    static void Fields(engine::FieldList<Variables>& f);
 };
-ENGINE_ASSET(Variables)

@@ -145,5 +145,3 @@ void GameDirector::WalletChangedHandler(WalletChanged& eventData) {
 }
 
 }  // namespace Quarn::Kolvane
-
-ENGINE_COMPONENT(Quarn::Kolvane::GameDirector)

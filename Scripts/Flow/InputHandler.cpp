@@ -19,5 +19,3 @@ void InputHandler::Created() {
 void InputHandler::OnSelected(engine::SceneObject* selected) {
     if (auto* tile = selected->GetComponent<Quarn::Kolvane::Tile>()) tileSelected.Invoke(tile);
 }
-
-ENGINE_COMPONENT(InputHandler)

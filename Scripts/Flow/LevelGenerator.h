@@ -2,7 +2,8 @@
 #pragma once
 #include <vector>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/Asset.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Assets/Prefab.h"
 #include "Scripts/Board/Level.h"
 
@@ -12,9 +13,8 @@ public:
     // std::out_of_range when the list is empty.
     engine::Prefab<Quarn::Kolvane::Level> GetLevelFab(int levelNr) const;
 
-    static void Fields(engine::FieldList<LevelGenerator>& f) { f("levels", &LevelGenerator::levels); }
+    static void Fields(engine::FieldList<LevelGenerator>& f);
 
 private:
     std::vector<engine::Prefab<Quarn::Kolvane::Level>> levels;
 };
-ENGINE_ASSET(LevelGenerator)

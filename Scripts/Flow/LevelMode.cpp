@@ -101,5 +101,3 @@ void LevelMode::HandleLevelDone(LevelDone& eventData) {
 }
 
 void LevelMode::Fields(engine::FieldList<LevelMode>& f) { f("levelGenerator", &LevelMode::levelGenerator); }
-
-ENGINE_COMPONENT(LevelMode)

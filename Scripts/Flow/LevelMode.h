@@ -7,16 +7,12 @@
 #include "Base/Runtime/CameraEvents.h"
 #include "Base/Runtime/Components/CameraSystem.h"
 #include "Base/Runtime/Components/GameMode.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Ref.h"
 #include "Scripts/Board/Level.h"
 #include "Scripts/Events/GameEvents.h"
 #include "Scripts/Flow/GameDirector.h"
 #include "Scripts/Flow/LevelGenerator.h"
-
-namespace engine {
-template <class T>
-class FieldList;
-}
 
 class LevelMode final : public Quarn::Base::GameMode {
 public:

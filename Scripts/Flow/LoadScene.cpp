@@ -15,5 +15,3 @@ engine::Routine LoadScene::LoadSceneAsync() {
 }
 
 void LoadScene::Fields(engine::FieldList<LoadScene>& f) { f("barFill", &LoadScene::barFill); }
-
-ENGINE_COMPONENT(LoadScene)

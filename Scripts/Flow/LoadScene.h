@@ -1,13 +1,12 @@
 // The loader scene's component: when its scene starts it loads the scene "Main" over the next
 // frames, in place of the loader, and shows the load's progress on a fill bar.
 #pragma once
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Tasks/Routine.h"
 
 namespace engine {
-template <class T>
-class FieldList;
 class Image;
 }  // namespace engine
 

@@ -24,5 +24,3 @@ void Main::Started() {
 void Main::NoFunction() { engine::Application::Vibrate(); }
 
 void Main::Fields(engine::FieldList<Main>& f) { f("variables", &Main::variables); }
-
-ENGINE_COMPONENT(Main)

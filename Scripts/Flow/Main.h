@@ -7,14 +7,10 @@
 
 #include "Base/Runtime/Components/GameModeController.h"
 #include "Base/Runtime/Singleton.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Ref.h"
 #include "Scripts/Analytics/QuarnAnalytics.h"
 #include "Scripts/Config/Variables.h"
-
-namespace engine {
-template <class T>
-class FieldList;
-}
 
 class Main final : public Quarn::Base::Singleton<Main> {
 public:

@@ -76,5 +76,3 @@ engine::Task<> PlayerAgentBotVideo::ShowClaim(Move move) {
 }
 
 }  // namespace Quarn::Kolvane
-
-ENGINE_COMPONENT(Quarn::Kolvane::PlayerAgentBotVideo)

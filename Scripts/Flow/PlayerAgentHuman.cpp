@@ -60,5 +60,3 @@ engine::Task<HexCoord> PlayerAgentHuman::PickTile(Level* level) {
 }
 
 }  // namespace Quarn::Kolvane
-
-ENGINE_COMPONENT(Quarn::Kolvane::PlayerAgentHuman)

@@ -17,5 +17,3 @@ void VideoBotMove::Created() {
 }
 
 }  // namespace Quarn::Kolvane
-
-ENGINE_COMPONENT(Quarn::Kolvane::VideoBotMove)

@@ -3,12 +3,11 @@
 #pragma once
 #include <cstdint>
 
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 
 namespace engine {
-template <class T>
-class FieldList;
 class Label;
 }  // namespace engine
 

@@ -45,5 +45,4 @@ void TestManager::Fields(engine::FieldList<TestManager>&) {}
 
 }  // namespace Test
 
-ENGINE_COMPONENT(Test::TestManager)
 ENGINE_ON_LOAD(engine::LoadStage::AfterSceneLoad, &Test::TestManager::Init);

@@ -7,5 +7,3 @@ namespace Quarn::Kolvane::Test {
 void TestVariables::Fields(engine::FieldList<TestVariables>& f) { f("level", &TestVariables::level); }
 
 }  // namespace Quarn::Kolvane::Test
-
-ENGINE_ASSET(Quarn::Kolvane::Test::TestVariables)

@@ -3,13 +3,12 @@
 // tile while the tile has no owner (OnAcquired, awaited by the move) and at the start of each of the
 // human's turns while the human owns the tile (OnTurnStarted).
 #pragma once
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Tasks/Task.h"
 
 namespace engine {
-template <class T>
-class FieldList;
 class SpriteRenderer;
 }  // namespace engine
 

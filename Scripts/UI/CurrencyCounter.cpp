@@ -64,5 +64,3 @@ void CurrencyCounter::Fields(engine::FieldList<CurrencyCounter>& f) {
     f("text", &CurrencyCounter::text)("collider", &CurrencyCounter::collider);
     f("currencyExplosionFab", &CurrencyCounter::currencyExplosionFab);
 }
-
-ENGINE_COMPONENT(CurrencyCounter)

@@ -28,5 +28,3 @@ glm::vec3 CurrencyCounterOverlay::GetWorldPositionOnCanvas(glm::vec3 position, c
 void CurrencyCounterOverlay::Fields(engine::FieldList<CurrencyCounterOverlay>& f) {
     f("counter", &CurrencyCounterOverlay::counter);
 }
-
-ENGINE_COMPONENT(CurrencyCounterOverlay)

@@ -23,5 +23,3 @@ int CurrencyExplosion::GetCollisionEvents(const engine::SceneObject& go) const {
 }
 
 void CurrencyExplosion::Fields(engine::FieldList<CurrencyExplosion>& f) { f("value", &CurrencyExplosion::value); }
-
-ENGINE_COMPONENT(CurrencyExplosion)

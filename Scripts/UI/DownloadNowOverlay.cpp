@@ -10,5 +10,3 @@ void DownloadNowOverlay::OnShow() { engine::Time::SetTimeScale(ShownTimeScale); 
 void DownloadNowOverlay::Fields(engine::FieldList<DownloadNowOverlay>&) {}
 
 }  // namespace Quarn::Kolvane::UI
-
-ENGINE_COMPONENT(Quarn::Kolvane::UI::DownloadNowOverlay)

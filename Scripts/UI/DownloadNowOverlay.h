@@ -2,11 +2,7 @@
 // scale as it is.
 #pragma once
 #include "Base/Runtime/UI/BasePanel.h"
-
-namespace engine {
-template <class T>
-class FieldList;
-}
+#include "Engine/Assets/FieldList.h"
 
 namespace Quarn::Kolvane::UI {
 

@@ -3,5 +3,3 @@
 #include "Engine/Assets/Fields.h"
 
 void GameDonePanel::Fields(engine::FieldList<GameDonePanel>& f) { f("nextButton", &GameDonePanel::button); }
-
-ENGINE_COMPONENT(GameDonePanel)

@@ -1,11 +1,7 @@
 // The win panel, shown when the human won the level; its Next button plays the level again.
 #pragma once
+#include "Engine/Assets/FieldList.h"
 #include "Scripts/UI/ButtonPanel.h"
-
-namespace engine {
-template <class T>
-class FieldList;
-}
 
 class GameDonePanel final : public Quarn::Kolvane::UI::ButtonPanel {
 public:

@@ -3,5 +3,3 @@
 #include "Engine/Assets/Fields.h"
 
 void GameOverPanel::Fields(engine::FieldList<GameOverPanel>& f) { f("retryButton", &GameOverPanel::button); }
-
-ENGINE_COMPONENT(GameOverPanel)

@@ -1,11 +1,7 @@
 // The loss panel, shown when a computer player won the level; its Retry button plays the level again.
 #pragma once
+#include "Engine/Assets/FieldList.h"
 #include "Scripts/UI/ButtonPanel.h"
-
-namespace engine {
-template <class T>
-class FieldList;
-}
 
 class GameOverPanel final : public Quarn::Kolvane::UI::ButtonPanel {
 public:

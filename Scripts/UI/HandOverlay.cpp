@@ -45,5 +45,3 @@ void HandOverlay::Fields(engine::FieldList<HandOverlay>& f) {
     f("handPosition", &HandOverlay::handPosition);
     f("hand", &HandOverlay::hand);
 }
-
-ENGINE_COMPONENT(HandOverlay)

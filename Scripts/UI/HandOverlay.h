@@ -6,11 +6,10 @@
 #include <glm/vec3.hpp>
 
 #include "Base/Runtime/UI/BasePanel.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Ref.h"
 
 namespace engine {
-template <class T>
-class FieldList;
 class Animator;
 class Camera;
 class Canvas;

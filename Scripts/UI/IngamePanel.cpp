@@ -70,5 +70,3 @@ void IngamePanel::Fields(engine::FieldList<IngamePanel>& f) {
 }
 
 }  // namespace Quarn::Kolvane::UI
-
-ENGINE_COMPONENT(Quarn::Kolvane::UI::IngamePanel)

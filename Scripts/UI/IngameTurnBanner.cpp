@@ -24,5 +24,3 @@ void IngameTurnBanner::Fields(engine::FieldList<IngameTurnBanner>& f) {
 }
 
 }  // namespace Quarn::Kolvane::UI
-
-ENGINE_COMPONENT(Quarn::Kolvane::UI::IngameTurnBanner)

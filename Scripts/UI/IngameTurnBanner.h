@@ -1,14 +1,13 @@
 // The turn banner of the in-game panel: announces whose turn it is with the player's name and
 // banner picture, and plays its enter and exit animations.
 #pragma once
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 
 class PlayerConfig;
 
 namespace engine {
-template <class T>
-class FieldList;
 class Animator;
 class Image;
 class Label;

@@ -3,5 +3,3 @@
 #include "Engine/Assets/Fields.h"
 
 void MainPanel::Fields(engine::FieldList<MainPanel>&) {}
-
-ENGINE_COMPONENT(MainPanel)

@@ -1,11 +1,7 @@
 // An empty panel of the catalogue; nothing shows it.
 #pragma once
 #include "Base/Runtime/UI/BasePanel.h"
-
-namespace engine {
-template <class T>
-class FieldList;
-}
+#include "Engine/Assets/FieldList.h"
 
 class MainPanel final : public Quarn::Base::Runtime::UI::BasePanel {
 public:

@@ -1,6 +1,5 @@
 // The arena of a level's one fight, placed on the fought tile. For now only its place in templates.
 #pragma once
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Component.h"
 
 namespace Quarn::Kolvane {
@@ -8,4 +7,3 @@ namespace Quarn::Kolvane {
 class FightTile : public engine::Component {};
 
 }  // namespace Quarn::Kolvane
-ENGINE_COMPONENT(Quarn::Kolvane::FightTile)

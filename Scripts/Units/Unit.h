@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Assets/Prefab.h"
 #include "Engine/Core/Component.h"
 #include "Scripts/Config/PlayerConfig.h"
@@ -22,7 +22,7 @@ public:
     // destroys this one (at the end of the frame). Returns the new unit.
     Unit* TechUp(const engine::Prefab<Unit>& unitFab);
 
-    static void Fields(engine::FieldList<Unit>& f) { f("id", &Unit::id); }
+    static void Fields(engine::FieldList<Unit>& f);
 
 private:
     std::string id;
@@ -30,4 +30,3 @@ private:
 };
 
 }  // namespace Quarn::Kolvane
-ENGINE_COMPONENT(Quarn::Kolvane::Unit)

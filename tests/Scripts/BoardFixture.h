@@ -11,13 +11,14 @@
 #include <glm/vec3.hpp>
 #include <gtest/gtest.h>
 
+#include "App/GameClasses/GameClasses.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/Prefab.h"
 #include "Engine/Physics/Layers.h"
 #include "Scripts/Board/Level.h"
+#include "Scripts/Config/SaveManager.h"
 #include "Scripts/Flow/Main.h"
 #include "Scripts/Flow/PlayerAgent.h"
-#include "Scripts/Config/SaveManager.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TempAssets.h"
 #include "tests/Support/TempDataFolder.h"
@@ -41,6 +42,7 @@ struct PlacedTile {
 
 class BoardFixture : public testing_support::EngineTest {
 protected:
+    static void SetUpTestSuite() { kolvane::RegisterGameClasses(); }
     void SetUp() override {
         EngineTest::SetUp();
         std::filesystem::copy(engine::AssetDatabase::Root(), assets.root(),

@@ -2,6 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "App/GameClasses/GameClasses.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/Prefab.h"
 #include "Scripts/Config/EconomyManager.h"
@@ -12,6 +13,7 @@
 
 class ManagersFixture : public testing_support::EngineTest {
 protected:
+    static void SetUpTestSuite() { kolvane::RegisterGameClasses(); }
     void SetUp() override {
         EngineTest::SetUp();
         engine::AssetDatabase::SetRoot(assets.root());  // the fixture's set-up points it back at Assets/

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "App/GameClasses/GameClasses.h"
 #include "Base/Runtime/CameraEvents.h"
 #include "Base/Runtime/CentralBus.h"
 #include "Engine/Assets/AssetDatabase.h"
@@ -47,6 +48,7 @@ PlayerId PlayerNamedBy(const T& record) {
 }  // namespace
 
 GameHarness::GameHarness(GameOptions options) : options_(std::move(options)) {
+    kolvane::RegisterGameClasses();
     engine::Runtime::Reset();
     engine::AssetDatabase::SetRoot(options_.assets.empty() ? std::filesystem::path(KOLVANE_ASSETS_DIR) : options_.assets);
     if (options_.savedLevel != 0)

@@ -14,5 +14,3 @@ void ActivateOnKeypress::Tick() {
 void ActivateOnKeypress::SetActive(bool active) {
     for (const auto& child : gameObject().children()) child->SetActive(active);
 }
-
-ENGINE_COMPONENT(ActivateOnKeypress)

@@ -1,12 +1,8 @@
 // A debug aid: hides the children of its object when it wakes and shows them while a key is held.
 #pragma once
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Input/Input.h"
-
-namespace engine {
-template <class T>
-class FieldList;
-}
 
 class ActivateOnKeypress final : public engine::Component {
 public:

@@ -8,6 +8,8 @@
 
 namespace Quarn::Base {
 
+void CameraSystem::Fields(engine::FieldList<CameraSystem>&) {}
+
 void CameraSystem::Created() {
     for (const auto& child : gameObject().children())
         if (auto* camera = child->GetComponent<engine::VirtualCamera>()) cameras.emplace_back(camera);

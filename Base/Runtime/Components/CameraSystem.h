@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Base/Runtime/CameraEvents.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Render/VirtualCamera.h"
@@ -28,7 +28,7 @@ public:
     // The live camera's name in the first active brain, or the empty text.
     std::string GetCurrentCameraName() const;
 
-    static void Fields(engine::FieldList<CameraSystem>&) {}
+    static void Fields(engine::FieldList<CameraSystem>&);
 
 protected:
     // Registers the direct children's cameras and cuts to the first.
@@ -39,5 +39,3 @@ private:
 };
 
 }  // namespace Quarn::Base
-
-ENGINE_COMPONENT(Quarn::Base::CameraSystem)

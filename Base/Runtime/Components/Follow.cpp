@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Log.h"
 
 namespace Quarn::Base {
@@ -62,5 +61,3 @@ glm::vec3 Follow::GetPositionFromEnd(float distance) const {
 }
 
 }  // namespace Quarn::Base
-
-ENGINE_COMPONENT(Quarn::Base::Follow)

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/SceneObject.h"
-
-ENGINE_COMPONENT(Quarn::Base::GameMode)
 
 namespace Quarn::Base {
 

@@ -3,11 +3,14 @@
 #include <string>
 
 #include "Base/Runtime/TypeNames.h"
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Log.h"
 
-ENGINE_COMPONENT(Quarn::Base::GameModeController)
-
 namespace Quarn::Base {
+
+void GameModeController::Fields(engine::FieldList<GameModeController>& f) {
+    f("gameModeList", &GameModeController::gameModeList);
+}
 
 void GameModeController::Created() {
     gameModes.clear();

@@ -9,7 +9,7 @@
 
 #include "Base/Runtime/Components/GameMode.h"
 #include "Base/Runtime/TypeNames.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Ref.h"
 
 namespace Quarn::Base {
@@ -49,9 +49,7 @@ public:
         return mode != nullptr;
     }
 
-    static void Fields(engine::FieldList<GameModeController>& f) {
-        f("gameModeList", &GameModeController::gameModeList);
-    }
+    static void Fields(engine::FieldList<GameModeController>& f);
 
 protected:
     void Created() override;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 
@@ -38,5 +39,3 @@ void PositionAndRotationUpdaterBase::Destroyed() {
 }
 
 }  // namespace Quarn::Base
-
-ENGINE_COMPONENT(Quarn::Base::PositionAndRotationUpdaterBase)

@@ -2,6 +2,7 @@
 // in every late update, in every physics step, or whenever the value changes.
 #pragma once
 #include "Base/Runtime/Values/Values.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 
 namespace Quarn::Base {

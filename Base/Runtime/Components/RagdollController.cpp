@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/SceneObject.h"
 
 void RagdollController::Created() {
@@ -37,5 +36,3 @@ void RagdollController::SetAsRagdoll() {
 void RagdollController::AddForce(glm::vec3 force, engine::ForceMode forceMode) {
     for (engine::Rigidbody* body : Bodies()) body->AddForce(force, forceMode);
 }
-
-ENGINE_COMPONENT(RagdollController)

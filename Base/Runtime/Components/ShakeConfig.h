@@ -6,7 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "Engine/Assets/Asset.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 
 namespace Quarn::Base {
 
@@ -18,14 +18,7 @@ struct ShakeConfig {
     float randomness = 90.f;
     bool fadeOut = true;
 
-    static void Fields(engine::FieldList<ShakeConfig>& f) {
-        f("key", &ShakeConfig::key);
-        f("fullDuration", &ShakeConfig::fullDuration);
-        f("fullStrength", &ShakeConfig::fullStrength);
-        f("vibrato", &ShakeConfig::vibrato);
-        f("randomness", &ShakeConfig::randomness);
-        f("fadeOut", &ShakeConfig::fadeOut);
-    }
+    static void Fields(engine::FieldList<ShakeConfig>& f);
 };
 
 // Enumerates its shakes in list order.
@@ -34,12 +27,10 @@ public:
     auto begin() const { return shakes.begin(); }
     auto end() const { return shakes.end(); }
 
-    static void Fields(engine::FieldList<CameraShakeCollection>& f) { f("shakes", &CameraShakeCollection::shakes); }
+    static void Fields(engine::FieldList<CameraShakeCollection>& f);
 
 private:
     std::vector<ShakeConfig> shakes;
 };
 
 }  // namespace Quarn::Base
-
-ENGINE_ASSET(Quarn::Base::CameraShakeCollection)

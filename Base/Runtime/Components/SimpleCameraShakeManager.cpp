@@ -5,6 +5,8 @@
 
 namespace Quarn::Base {
 
+void SimpleCameraShakeManager::Fields(engine::FieldList<SimpleCameraShakeManager>&) {}
+
 void SimpleCameraShakeManager::OnAwake() {
     camera = engine::Camera::main();
     for (engine::ImpulseSource* source : GetComponentsInChildren<engine::ImpulseSource>(true)) {

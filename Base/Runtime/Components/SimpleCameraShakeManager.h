@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Base/Runtime/Singleton.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Impulse.h"
@@ -18,7 +18,7 @@ public:
     // unknown key or when there is no main camera.
     void Shake(const std::string& key);
 
-    static void Fields(engine::FieldList<SimpleCameraShakeManager>&) {}
+    static void Fields(engine::FieldList<SimpleCameraShakeManager>&);
 
 protected:
     // Takes the main camera and collects the shakes; a repeated name is logged and the first kept.
@@ -30,5 +30,3 @@ private:
 };
 
 }  // namespace Quarn::Base
-
-ENGINE_COMPONENT(Quarn::Base::SimpleCameraShakeManager)

@@ -5,9 +5,15 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Random.h"
 
 namespace Quarn::Base::Runtime::Math {
+
+void MinMax::Fields(engine::FieldList<MinMax>& f) {
+    f("min", &MinMax::min);
+    f("max", &MinMax::max);
+}
 
 MinMax::MinMax(float minimum, float maximum) : min(std::min(minimum, maximum)), max(std::max(minimum, maximum)) {}
 

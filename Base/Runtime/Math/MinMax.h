@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 
 namespace Quarn::Base::Runtime::Math {
 
@@ -32,10 +32,7 @@ struct MinMax {
     float min = 0.f;
     float max = 0.f;
 
-    static void Fields(engine::FieldList<MinMax>& f) {
-        f("min", &MinMax::min);
-        f("max", &MinMax::max);
-    }
+    static void Fields(engine::FieldList<MinMax>& f);
 };
 
 }  // namespace Quarn::Base::Runtime::Math

@@ -3,10 +3,7 @@
 #include <cmath>
 
 #include "Base/Runtime/Math/SaturatingInt.h"
-#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Math.h"
-
-ENGINE_COMPONENT(Quarn::Base::Runtime::Math::MiscMath)
 
 namespace Quarn::Base::Runtime::Math {
 namespace {

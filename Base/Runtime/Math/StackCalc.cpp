@@ -3,7 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "Engine/Assets/Fields.h"
+
 namespace Quarn::Base::Runtime::Math {
+
+void StackCalc::Fields(engine::FieldList<StackCalc>& f) {
+    f("layout", &StackCalc::layout);
+    f("itemSize", &StackCalc::itemSize);
+}
 
 glm::vec3 StackCalc::GetPosition(int itemIndex) const {
     // Division truncates toward zero and the remainder takes the dividend's sign, as the layout expects.

@@ -3,7 +3,7 @@
 #pragma once
 #include <glm/vec3.hpp>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 
 namespace Quarn::Base::Runtime::Math {
 
@@ -21,10 +21,7 @@ struct StackCalc {
     glm::ivec3 layout{0};
     glm::vec3 itemSize{0.f};
 
-    static void Fields(engine::FieldList<StackCalc>& f) {
-        f("layout", &StackCalc::layout);
-        f("itemSize", &StackCalc::itemSize);
-    }
+    static void Fields(engine::FieldList<StackCalc>& f);
 };
 
 }  // namespace Quarn::Base::Runtime::Math

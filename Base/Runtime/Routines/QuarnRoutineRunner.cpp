@@ -1,3 +1,7 @@
 #include "Base/Runtime/Routines/QuarnRoutineRunner.h"
 
-ENGINE_COMPONENT(Quarn::Base::Runtime::Routines::QuarnRoutineRunner)
+namespace Quarn::Base::Runtime::Routines {
+
+void QuarnRoutineRunner::Fields(engine::FieldList<QuarnRoutineRunner>&) {}
+
+}  // namespace Quarn::Base::Runtime::Routines

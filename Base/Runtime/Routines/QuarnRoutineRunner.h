@@ -6,13 +6,13 @@
 
 #include "Base/Runtime/Routines/QuarnRoutine.h"
 #include "Base/Runtime/Singleton.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 
 namespace Quarn::Base::Runtime::Routines {
 
 class QuarnRoutineRunner : public Quarn::Base::Singleton<QuarnRoutineRunner> {
 public:
-    static void Fields(engine::FieldList<QuarnRoutineRunner>&) {}
+    static void Fields(engine::FieldList<QuarnRoutineRunner>&);
 
     // Executes the runner's T component (added on first use) with `data` and `callback`.
     template <class T, class TD>

@@ -1,8 +1,15 @@
 #include "Base/Runtime/UI/CTA.h"
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/SceneObject.h"
 
 namespace Quarn::Base::Runtime::UI {
+
+void CTA::Fields(engine::FieldList<CTA>& f) {
+    f("iconRenderer", &CTA::iconRenderer);
+    f("criterias", &CTA::criterias);
+    f.Method("Refresh", &CTA::Refresh);
+}
 
 void CTA::Enabled() {
     if (!subscribed) {

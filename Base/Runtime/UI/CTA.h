@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Base/Runtime/UI/CTACriteria.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Graphic.h"
@@ -15,11 +15,7 @@ class CTA : public engine::Component {
 public:
     void Refresh();
 
-    static void Fields(engine::FieldList<CTA>& f) {
-        f("iconRenderer", &CTA::iconRenderer);
-        f("criterias", &CTA::criterias);
-        f.Method("Refresh", &CTA::Refresh);
-    }
+    static void Fields(engine::FieldList<CTA>& f);
 
 protected:
     // Subscribes once, on the first enable; a disabled badge stays subscribed.
@@ -37,5 +33,3 @@ private:
 };
 
 }  // namespace Quarn::Base::Runtime::UI
-
-ENGINE_COMPONENT(Quarn::Base::Runtime::UI::CTA)

@@ -1,8 +1,11 @@
 #include "Base/Runtime/UI/CTAAnimation.h"
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Tween/Tweens.h"
 
 namespace Quarn::Base::Runtime::UI {
+
+void CTAAnimation::Fields(engine::FieldList<CTAAnimation>& f) { f("animationType", &CTAAnimation::animationType); }
 
 Quarn::Base::TransformData CTAAnimation::RestTransform() {
     return {glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f), glm::vec3(1.f)};

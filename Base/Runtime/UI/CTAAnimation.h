@@ -3,7 +3,7 @@
 #pragma once
 #include "Base/Runtime/Values/TransformData.h"
 #include "Engine/Assets/Asset.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Tween/Tween.h"
 
 namespace Quarn::Base::Runtime::UI {
@@ -20,7 +20,7 @@ public:
     // Stops a running tween where it is and forgets it.
     void KillTween();
 
-    static void Fields(engine::FieldList<CTAAnimation>& f) { f("animationType", &CTAAnimation::animationType); }
+    static void Fields(engine::FieldList<CTAAnimation>& f);
 
 private:
     CTAAnimationType animationType = CTAAnimationType::None;
@@ -29,5 +29,3 @@ private:
 };
 
 }  // namespace Quarn::Base::Runtime::UI
-
-ENGINE_ASSET(Quarn::Base::Runtime::UI::CTAAnimation)

@@ -2,7 +2,7 @@
 #pragma once
 #include "Base/Runtime/UI/CTAAnimation.h"
 #include "Engine/Assets/Asset.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Render/SpriteSheet.h"
 
 namespace Quarn::Base::Runtime::UI {
@@ -12,10 +12,7 @@ public:
     const engine::Sprite& Icon() const { return icon; }
     CTAAnimation* SharedAnimation() const { return sharedAnimation; }
 
-    static void Fields(engine::FieldList<CTAConfig>& f) {
-        f("icon", &CTAConfig::icon);
-        f("sharedAnimation", &CTAConfig::sharedAnimation);
-    }
+    static void Fields(engine::FieldList<CTAConfig>& f);
 
 private:
     engine::Sprite icon;
@@ -23,5 +20,3 @@ private:
 };
 
 }  // namespace Quarn::Base::Runtime::UI
-
-ENGINE_ASSET(Quarn::Base::Runtime::UI::CTAConfig)

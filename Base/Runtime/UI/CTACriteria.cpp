@@ -1,6 +1,10 @@
 #include "Base/Runtime/UI/CTACriteria.h"
 
+#include "Engine/Assets/Fields.h"
+
 namespace Quarn::Base::Runtime::UI {
+
+void CTACriteria::Fields(engine::FieldList<CTACriteria>& f) { f("config", &CTACriteria::config); }
 
 void CTACriteria::UpdateListeningState() {
     if (HasSubscribers())
@@ -24,5 +28,7 @@ void CTACriteria::DisableListener() {
 void CTACriteria::NotifyDirty() {
     if (HasSubscribers()) OnDirty.Invoke();
 }
+
+void CTACriteriaAlwaysOn::Fields(engine::FieldList<CTACriteriaAlwaysOn>& f) { f.Base<CTACriteria>(); }
 
 }  // namespace Quarn::Base::Runtime::UI

@@ -7,7 +7,7 @@
 
 #include "Base/Runtime/UI/CTAConfig.h"
 #include "Engine/Assets/Asset.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Event.h"
 
 namespace Quarn::Base::Runtime::UI {
@@ -23,7 +23,7 @@ public:
 
     engine::Event<> OnDirty;
 
-    static void Fields(engine::FieldList<CTACriteria>& f) { f("config", &CTACriteria::config); }
+    static void Fields(engine::FieldList<CTACriteria>& f);
 
 protected:
     std::function<void()> OnEventInvoked;
@@ -44,9 +44,7 @@ public:
     bool ShowAny() const override { return true; }
     bool ShowSpecific(const std::string&) const override { return true; }
 
-    static void Fields(engine::FieldList<CTACriteriaAlwaysOn>& f) { f.Base<CTACriteria>(); }
+    static void Fields(engine::FieldList<CTACriteriaAlwaysOn>& f);
 };
 
 }  // namespace Quarn::Base::Runtime::UI
-
-ENGINE_ASSET(Quarn::Base::Runtime::UI::CTACriteriaAlwaysOn)

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Tween/Tweens.h"
 
@@ -11,6 +12,12 @@ constexpr float kWait = 0.6f;
 constexpr float kFloatTime = 0.6f;
 constexpr float kFloatHeight = 240.f;
 }  // namespace
+
+void InfoOverlay::Fields(engine::FieldList<InfoOverlay>& f) {
+    f("textBox", &InfoOverlay::textBox);
+    f("description", &InfoOverlay::description);
+    f("canvasGroup", &InfoOverlay::canvasGroup);
+}
 
 void InfoOverlay::SetText(std::string text) {
     if (description) description->SetText(std::move(text));

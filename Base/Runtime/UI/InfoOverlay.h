@@ -7,7 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "Base/Runtime/UI/BasePanel.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/UI/FadeGroup.h"
@@ -20,11 +20,7 @@ class InfoOverlay : public BasePanel {
 public:
     void SetText(std::string description);
 
-    static void Fields(engine::FieldList<InfoOverlay>& f) {
-        f("textBox", &InfoOverlay::textBox);
-        f("description", &InfoOverlay::description);
-        f("canvasGroup", &InfoOverlay::canvasGroup);
-    }
+    static void Fields(engine::FieldList<InfoOverlay>& f);
 
 protected:
     // Plays the float-and-fade animation, or restarts it from its initial wait.
@@ -51,5 +47,3 @@ private:
 };
 
 }  // namespace Quarn::Base::Runtime::UI
-
-ENGINE_COMPONENT(Quarn::Base::Runtime::UI::InfoOverlay)

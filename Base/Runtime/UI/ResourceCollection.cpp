@@ -2,9 +2,15 @@
 
 #include <utility>
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/SceneObject.h"
 
 namespace Quarn::Base::Runtime::UI {
+
+void ResourceCollection::Fields(engine::FieldList<ResourceCollection>& f) {
+    f("resourceContainerPrefab", &ResourceCollection::resourceContainerPrefab);
+    f("rewardGrid", &ResourceCollection::rewardGrid);
+}
 
 void ResourceCollection::CreateResourceContainers(std::vector<const IResource*> resources) {
     engine::StartRoutine(this, CreateResourceContainersCo(std::move(resources)));

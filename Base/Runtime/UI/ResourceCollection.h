@@ -4,7 +4,7 @@
 
 #include "Base/Runtime/IResource.h"
 #include "Base/Runtime/UI/ResourceContainer.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Assets/Prefab.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
@@ -21,10 +21,7 @@ public:
     // Destroys every cell.
     void Clear();
 
-    static void Fields(engine::FieldList<ResourceCollection>& f) {
-        f("resourceContainerPrefab", &ResourceCollection::resourceContainerPrefab);
-        f("rewardGrid", &ResourceCollection::rewardGrid);
-    }
+    static void Fields(engine::FieldList<ResourceCollection>& f);
 
 protected:
     void Disabled() override { Clear(); }
@@ -37,5 +34,3 @@ private:
 };
 
 }  // namespace Quarn::Base::Runtime::UI
-
-ENGINE_COMPONENT(Quarn::Base::Runtime::UI::ResourceCollection)

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/SceneObject.h"
 
 namespace Quarn::Base::Runtime::UI {
@@ -18,6 +19,12 @@ bool IsSet(const glm::quat& q) {
 }
 
 }  // namespace
+
+void ResourceContainer::Fields(engine::FieldList<ResourceContainer>& f) {
+    f("icon", &ResourceContainer::icon);
+    f("text", &ResourceContainer::text);
+    f("background", &ResourceContainer::background);
+}
 
 void ResourceContainer::Init(const IResource& shown) {
     resource = &shown;

@@ -2,7 +2,7 @@
 #pragma once
 #include "Base/Runtime/IResource.h"
 #include "Base/Runtime/Values/TransformData.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Graphic.h"
@@ -23,11 +23,7 @@ public:
     // A zero vector, and a rotation that is the identity or all zeros, leave that part as designed.
     void ApplyTransformOperations(const Quarn::Base::TransformData& animationTransform);
 
-    static void Fields(engine::FieldList<ResourceContainer>& f) {
-        f("icon", &ResourceContainer::icon);
-        f("text", &ResourceContainer::text);
-        f("background", &ResourceContainer::background);
-    }
+    static void Fields(engine::FieldList<ResourceContainer>& f);
 
 private:
     engine::Ref<engine::Image> icon;
@@ -37,5 +33,3 @@ private:
 };
 
 }  // namespace Quarn::Base::Runtime::UI
-
-ENGINE_COMPONENT(Quarn::Base::Runtime::UI::ResourceContainer)

@@ -55,6 +55,8 @@ ResourceMoveOverlay::Receiver::Receiver(IResourceReceiver* receiver)
 
 IResourceReceiver* ResourceMoveOverlay::Receiver::Get() const { return !isObject || object ? receiver : nullptr; }
 
+void ResourceMoveOverlay::Fields(engine::FieldList<ResourceMoveOverlay>&) {}
+
 void ResourceMoveOverlay::MoveResource(const IResource& resource, glm::vec3 startPosition, bool fromWorldPosition,
                                        IResourceReceiver* resourceReceiver, float totalSpawnDuration) {
     if (!resourceReceiver) {

@@ -6,7 +6,7 @@
 #include "Base/Runtime/UI/BasePanel.h"
 #include "Base/Runtime/IResource.h"
 #include "Base/Runtime/UI/IResourceReceiver.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/SpriteSheet.h"
@@ -25,7 +25,7 @@ public:
     void MoveResource(const IResource& resource, glm::vec3 startPosition, bool fromWorldPosition,
                       IResourceReceiver* resourceReceiver, float totalSpawnDuration = 0.2f);
 
-    static void Fields(engine::FieldList<ResourceMoveOverlay>&) {}
+    static void Fields(engine::FieldList<ResourceMoveOverlay>&);
 
 protected:
     void OnShow() override {}
@@ -59,5 +59,3 @@ private:
 };
 
 }  // namespace Quarn::Base::Runtime::UI
-
-ENGINE_COMPONENT(Quarn::Base::Runtime::UI::ResourceMoveOverlay)

@@ -1,5 +1,7 @@
 #include "Base/Runtime/UI/TextToSpriteDB.h"
 
+#include "Engine/Assets/Fields.h"
+
 namespace Quarn::Base::Runtime::UI {
 namespace {
 
@@ -29,6 +31,15 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 }
 
 }  // namespace
+
+void TextColorPair::Fields(engine::FieldList<TextColorPair>& f) {
+    f("text", &TextColorPair::text);
+    f("color", &TextColorPair::color);
+}
+
+void TextToSpriteDB::Fields(engine::FieldList<TextToSpriteDB>& f) {
+    f("textToColorList", &TextToSpriteDB::textToColorList);
+}
 
 void TextToSpriteDB::Init() {
     descriptionDictionary.emplace();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Engine/Assets/Asset.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Color.h"
 
 namespace Quarn::Base::Runtime::UI {
@@ -20,10 +20,7 @@ struct TextColorPair {
     std::string text;
     engine::Color color;
 
-    static void Fields(engine::FieldList<TextColorPair>& f) {
-        f("text", &TextColorPair::text);
-        f("color", &TextColorPair::color);
-    }
+    static void Fields(engine::FieldList<TextColorPair>& f);
 };
 
 class TextToSpriteDB final : public engine::Asset {
@@ -37,9 +34,7 @@ public:
     // The designer's list; the lookup is not rebuilt when it changes after the first parse.
     std::vector<TextColorPair>& TextToColorList() { return textToColorList; }
 
-    static void Fields(engine::FieldList<TextToSpriteDB>& f) {
-        f("textToColorList", &TextToSpriteDB::textToColorList);
-    }
+    static void Fields(engine::FieldList<TextToSpriteDB>& f);
 
 private:
     std::vector<TextColorPair> textToColorList;
@@ -47,5 +42,3 @@ private:
 };
 
 }  // namespace Quarn::Base::Runtime::UI
-
-ENGINE_ASSET(Quarn::Base::Runtime::UI::TextToSpriteDB)

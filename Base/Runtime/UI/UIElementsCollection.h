@@ -4,7 +4,7 @@
 
 #include "Base/Runtime/UI/BasePanel.h"
 #include "Engine/Assets/Asset.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Assets/Prefab.h"
 
 namespace Quarn::Base::Runtime::UI {
@@ -13,12 +13,10 @@ class UIElementsCollection final : public engine::Asset {
 public:
     const std::vector<engine::Prefab<BasePanel>>& Panels() const { return panels; }
 
-    static void Fields(engine::FieldList<UIElementsCollection>& f) { f("panels", &UIElementsCollection::panels); }
+    static void Fields(engine::FieldList<UIElementsCollection>& f);
 
 private:
     std::vector<engine::Prefab<BasePanel>> panels;
 };
 
 }  // namespace Quarn::Base::Runtime::UI
-
-ENGINE_ASSET(Quarn::Base::Runtime::UI::UIElementsCollection)

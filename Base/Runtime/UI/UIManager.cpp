@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "Base/Runtime/TypeNames.h"
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 
@@ -26,6 +27,8 @@ bool UIManager::PanelMap::Contains(const BasePanel* panel) const {
         if (entry.second.Get() == panel) return true;
     return false;
 }
+
+void UIManager::Fields(engine::FieldList<UIManager>& f) { f("uiElements", &UIManager::uiElements); }
 
 void UIManager::OnAwake() {
     canvas = GetComponent<engine::Canvas>();

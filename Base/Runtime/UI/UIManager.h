@@ -13,7 +13,7 @@
 #include "Base/Runtime/Singleton.h"
 #include "Base/Runtime/UI/BasePanel.h"
 #include "Base/Runtime/UI/UIElementsCollection.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
@@ -82,7 +82,7 @@ public:
     glm::vec2 CanvasSize() const { return canvasSize; }
     CanvasPlaneValue CanvasPlane() const;
 
-    static void Fields(engine::FieldList<UIManager>& f) { f("uiElements", &UIManager::uiElements); }
+    static void Fields(engine::FieldList<UIManager>& f);
 
 protected:
     // Finds the canvas and registers the catalogue's templates by their exact class.
@@ -123,5 +123,3 @@ private:
 };
 
 }  // namespace Quarn::Base::Runtime::UI
-
-ENGINE_COMPONENT(Quarn::Base::Runtime::UI::UIManager)

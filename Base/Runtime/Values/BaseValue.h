@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "Engine/Assets/Asset.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Event.h"
 
 namespace Quarn::Base {

@@ -2,7 +2,7 @@
 // of the value to its designer-wired responses (onValueChanged). Enabling does not push the current
 // value: the responses first run at the next set.
 #pragma once
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"

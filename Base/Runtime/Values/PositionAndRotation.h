@@ -4,7 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Transform.h"
 
 namespace Quarn::Base {
@@ -21,10 +21,7 @@ struct PositionAndRotation {
 
     friend bool operator==(const PositionAndRotation&, const PositionAndRotation&) = default;
 
-    static void Fields(engine::FieldList<PositionAndRotation>& f) {
-        f("position", &PositionAndRotation::position);
-        f("rotation", &PositionAndRotation::rotation);
-    }
+    static void Fields(engine::FieldList<PositionAndRotation>& f);
 };
 
 }  // namespace Quarn::Base

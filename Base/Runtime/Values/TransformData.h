@@ -4,7 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 
 namespace Quarn::Base {
 
@@ -19,11 +19,7 @@ struct TransformData {
 
     friend bool operator==(const TransformData&, const TransformData&) = default;
 
-    static void Fields(engine::FieldList<TransformData>& f) {
-        f("Position", &TransformData::Position);
-        f("Rotation", &TransformData::Rotation);
-        f("Scale", &TransformData::Scale);
-    }
+    static void Fields(engine::FieldList<TransformData>& f);
 };
 
 }  // namespace Quarn::Base

@@ -16,13 +16,3 @@ class Vector2ValueListener final : public BaseValueListener<glm::vec2, Vector2Va
 class Vector3ValueListener final : public BaseValueListener<glm::vec3, Vector3Value> {};
 
 }  // namespace Quarn::Base
-
-ENGINE_COMPONENT(Quarn::Base::BoolValueListener)
-ENGINE_COMPONENT(Quarn::Base::ColorValueListener)
-ENGINE_COMPONENT(Quarn::Base::FloatValueListener)
-ENGINE_COMPONENT(Quarn::Base::IntValueListener)
-ENGINE_COMPONENT(Quarn::Base::PositionAndRotationValueListener)
-ENGINE_COMPONENT(Quarn::Base::QuaternionValueListener)
-ENGINE_COMPONENT(Quarn::Base::StringValueListener)
-ENGINE_COMPONENT(Quarn::Base::Vector2ValueListener)
-ENGINE_COMPONENT(Quarn::Base::Vector3ValueListener)

@@ -25,14 +25,3 @@ class Vector2Value final : public BaseValue<glm::vec2> {};
 class Vector3Value final : public BaseValue<glm::vec3> {};
 
 }  // namespace Quarn::Base
-
-ENGINE_ASSET(Quarn::Base::BoolValue)
-ENGINE_ASSET(Quarn::Base::ColorValue)
-ENGINE_ASSET(Quarn::Base::FloatValue)
-ENGINE_ASSET(Quarn::Base::IntValue)
-ENGINE_ASSET(Quarn::Base::PositionAndRotationValue)
-ENGINE_ASSET(Quarn::Base::QuaternionValue)
-ENGINE_ASSET(Quarn::Base::StringValue)
-ENGINE_ASSET(Quarn::Base::TransformValue)
-ENGINE_ASSET(Quarn::Base::Vector2Value)
-ENGINE_ASSET(Quarn::Base::Vector3Value)

@@ -39,5 +39,3 @@ void TabView::Fields(engine::FieldList<TabView>& f) {
 }
 
 }  // namespace UI::TabView
-
-ENGINE_COMPONENT(UI::TabView::TabView)

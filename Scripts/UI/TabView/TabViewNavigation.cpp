@@ -24,5 +24,3 @@ void TabViewNavigation::ToggleValueChangedHandler(bool isOn, TabViewToggle* togg
 void TabViewNavigation::Fields(engine::FieldList<TabViewNavigation>&) {}
 
 }  // namespace UI::TabView
-
-ENGINE_COMPONENT(UI::TabView::TabViewNavigation)

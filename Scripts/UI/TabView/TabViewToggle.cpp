@@ -23,5 +23,3 @@ void TabViewToggle::OnValueChanged(bool isOn, engine::RectTransform* content) { 
 void TabViewToggle::Fields(engine::FieldList<TabViewToggle>& f) { f("tabContent", &TabViewToggle::tabContent); }
 
 }  // namespace UI::TabView
-
-ENGINE_COMPONENT(UI::TabView::TabViewToggle)

@@ -1,6 +1,14 @@
 #include "Test/Sample/UI/InventoryMock.h"
 
+#include "Engine/Assets/Fields.h"
+
 namespace Quarn::Base::Test::Samples::UI {
+
+void InventoryMock::Fields(engine::FieldList<InventoryMock>& f) {
+    f("resources", &InventoryMock::resources);
+    f("currencyAmounts", &InventoryMock::currencyAmounts);
+    f("resourceCollection", &InventoryMock::resourceCollection);
+}
 
 void InventoryMock::Started() {
     std::vector<const Quarn::Base::Runtime::UI::IResource*> all;

@@ -4,7 +4,7 @@
 
 #include "Base/Runtime/CurrencyAmount.h"
 #include "Base/Runtime/UI/ResourceCollection.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Test/Sample/UI/ResourceSample.h"
@@ -13,11 +13,7 @@ namespace Quarn::Base::Test::Samples::UI {
 
 class InventoryMock : public engine::Component {
 public:
-    static void Fields(engine::FieldList<InventoryMock>& f) {
-        f("resources", &InventoryMock::resources);
-        f("currencyAmounts", &InventoryMock::currencyAmounts);
-        f("resourceCollection", &InventoryMock::resourceCollection);
-    }
+    static void Fields(engine::FieldList<InventoryMock>& f);
 
 protected:
     void Started() override;
@@ -31,5 +27,3 @@ private:
 };
 
 }  // namespace Quarn::Base::Test::Samples::UI
-
-ENGINE_COMPONENT(Quarn::Base::Test::Samples::UI::InventoryMock)

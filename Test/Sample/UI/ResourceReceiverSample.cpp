@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Base/Runtime/Math/SaturatingInt.h"
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/SceneObject.h"
 
 namespace Quarn::Base::Test::Samples::UI {
@@ -16,6 +17,12 @@ using Quarn::Base::Runtime::Math::SaturatingToInt;
     throw std::logic_error(std::string("ResourceReceiverSample.") + member + " is not implemented");
 }
 }  // namespace
+
+void ResourceReceiverSample::Fields(engine::FieldList<ResourceReceiverSample>& f) {
+    f("icon", &ResourceReceiverSample::icon);
+    f("text", &ResourceReceiverSample::text);
+    f("currency", &ResourceReceiverSample::currency);
+}
 
 void ResourceReceiverSample::Started() {
     currentBalance = Quarn::Base::Runtime::CurrencyAmount(currency, 0);

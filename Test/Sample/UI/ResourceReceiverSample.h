@@ -6,7 +6,7 @@
 #include "Base/Runtime/Currency.h"
 #include "Base/Runtime/CurrencyAmount.h"
 #include "Base/Runtime/UI/IResourceReceiver.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Graphic.h"
@@ -28,11 +28,7 @@ public:
 
     const Quarn::Base::Runtime::CurrencyAmount& CurrentBalance() const { return currentBalance; }
 
-    static void Fields(engine::FieldList<ResourceReceiverSample>& f) {
-        f("icon", &ResourceReceiverSample::icon);
-        f("text", &ResourceReceiverSample::text);
-        f("currency", &ResourceReceiverSample::currency);
-    }
+    static void Fields(engine::FieldList<ResourceReceiverSample>& f);
 
 protected:
     void Started() override;
@@ -49,5 +45,3 @@ private:
 };
 
 }  // namespace Quarn::Base::Test::Samples::UI
-
-ENGINE_COMPONENT(Quarn::Base::Test::Samples::UI::ResourceReceiverSample)

@@ -3,7 +3,7 @@
 #pragma once
 #include "Base/Runtime/IResource.h"
 #include "Engine/Assets/Asset.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Render/SpriteSheet.h"
 
@@ -18,11 +18,7 @@ public:
     // The icon, colour and amount with an all-zero transform.
     Quarn::Base::Runtime::UI::ResourceConfig GetResourceConfig() const override;
 
-    static void Fields(engine::FieldList<ResourceSample>& f) {
-        f("icon", &ResourceSample::icon);
-        f("backgroundColor", &ResourceSample::backgroundColor);
-        f("amount", &ResourceSample::amount);
-    }
+    static void Fields(engine::FieldList<ResourceSample>& f);
 
 private:
     engine::Sprite icon;
@@ -34,10 +30,7 @@ class ResourceSampleWithSetup final : public ResourceSample {
 public:
     Quarn::Base::Runtime::UI::ResourceConfig GetResourceConfig() const override;
 
-    static void Fields(engine::FieldList<ResourceSampleWithSetup>& f) { f.Base<ResourceSample>(); }
+    static void Fields(engine::FieldList<ResourceSampleWithSetup>& f);
 };
 
 }  // namespace Quarn::Base::Test::Samples::UI
-
-ENGINE_ASSET(Quarn::Base::Test::Samples::UI::ResourceSample)
-ENGINE_ASSET(Quarn::Base::Test::Samples::UI::ResourceSampleWithSetup)

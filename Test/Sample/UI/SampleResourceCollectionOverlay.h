@@ -1,13 +1,13 @@
 // The overlay of the framework's sample resource screen; its show and hide hooks do nothing.
 #pragma once
 #include "Base/Runtime/UI/BasePanel.h"
-#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/FieldList.h"
 
 namespace Quarn::Base::Test::Samples::UI {
 
 class SampleResourceCollectionOverlay : public Quarn::Base::Runtime::UI::BasePanel {
 public:
-    static void Fields(engine::FieldList<SampleResourceCollectionOverlay>&) {}
+    static void Fields(engine::FieldList<SampleResourceCollectionOverlay>&);
 
 protected:
     void OnShow() override {}
@@ -15,5 +15,3 @@ protected:
 };
 
 }  // namespace Quarn::Base::Test::Samples::UI
-
-ENGINE_COMPONENT(Quarn::Base::Test::Samples::UI::SampleResourceCollectionOverlay)

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "App/GameClasses/GameClasses.h"
 #include "App/Launch/DataFolder.h"
 #include "Engine/Backend/SdlBackend.h"
 #include "Engine/Core/Application.h"
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 
 class GameTest : public testing_support::EngineTest {
 protected:
+    static void SetUpTestSuite() { kolvane::RegisterGameClasses(); }
     void SetUp() override {
         EngineTest::SetUp();
         folder_ = fs::temp_directory_path() / ("kolvane-game-test-" + std::to_string(::getpid()));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Base/Runtime/BaseRuntimeClasses.h"
 #include "Base/Runtime/Currency.h"
 #include "Base/Runtime/TestVariable.h"
 #include "Engine/Assets/AssetDatabase.h"
@@ -13,7 +14,10 @@ using Quarn::Base::Runtime::CurrencyAmount;
 
 namespace {
 
-class CurrencyTest : public testing_support::EngineTest {};
+class CurrencyTest : public testing_support::EngineTest {
+protected:
+    static void SetUpTestSuite() { Quarn::Base::RegisterBaseRuntimeClasses(); }
+};
 
 // Expects loading `path` to fail with a message that contains every part.
 void ExpectLoadError(const std::string& path, std::initializer_list<const char*> parts) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Base/Runtime/BaseRuntimeClasses.h"
 #include "Base/Runtime/QuarnGlobal.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/Log.h"
@@ -12,6 +13,7 @@ namespace {
 
 class QuarnGlobalTest : public testing_support::EngineTest {
 protected:
+    static void SetUpTestSuite() { Quarn::Base::RegisterBaseRuntimeClasses(); }
     void SetUp() override {
         EngineTest::SetUp();
         engine::AssetDatabase::SetRoot(assets.root());

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Animation/AnimationClasses.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/SequencePlayer.h"
 #include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Assets/Fields.h"
 #include "Engine/Assets/Prefab.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
@@ -22,8 +24,6 @@ public:
     static void Fields(FieldList<Receiver>& f) { f.Method("OnHit", &Receiver::OnHit); }
 };
 }  // namespace anim_test
-ENGINE_COMPONENT(anim_test::Receiver)
-
 namespace {
 
 constexpr const char* kUnit = R"({
@@ -49,6 +49,11 @@ constexpr const char* kUnit = R"({
 
 class Animators : public testing_support::EngineTest {
 protected:
+    static void SetUpTestSuite() {
+        engine::RegisterAnimationClasses();
+        engine::ClassRegistry& registry = engine::ClassRegistry::Global();
+        ENGINE_COMPONENT(registry, anim_test::Receiver);
+    }
     testing_support::TempAssets assets;
     Animator* animator = nullptr;
     anim_test::Receiver* receiver = nullptr;

@@ -70,14 +70,16 @@ public:
 };
 }  // namespace demo
 
-ENGINE_ASSET(demo::Settings)
-ENGINE_COMPONENT(demo::Base)
-ENGINE_COMPONENT(demo::Marker)
-ENGINE_COMPONENT(demo::Holder)
-
 namespace {
 class Assets : public testing_support::EngineTest {
 protected:
+    static void SetUpTestSuite() {
+        ClassRegistry& registry = ClassRegistry::Global();
+        ENGINE_ASSET(registry, demo::Settings);
+        ENGINE_COMPONENT(registry, demo::Base);
+        ENGINE_COMPONENT(registry, demo::Marker);
+        ENGINE_COMPONENT(registry, demo::Holder);
+    }
     void SetUp() override {
         EngineTest::SetUp();
         AssetDatabase::SetRoot(files.root());

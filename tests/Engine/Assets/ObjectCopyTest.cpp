@@ -73,16 +73,18 @@ public:
 class Unlisted final : public Component {};
 }  // namespace copying
 
-ENGINE_ASSET(copying::Tunable)
-ENGINE_COMPONENT(copying::Part)
-ENGINE_COMPONENT(copying::Gear)
-
 namespace {
 using copying::Gear;
 using copying::Part;
 
 class ObjectCopy : public testing_support::EngineTest {
 protected:
+    static void SetUpTestSuite() {
+        ClassRegistry& registry = ClassRegistry::Global();
+        ENGINE_ASSET(registry, copying::Tunable);
+        ENGINE_COMPONENT(registry, copying::Part);
+        ENGINE_COMPONENT(registry, copying::Gear);
+    }
     void SetUp() override {
         EngineTest::SetUp();
         AssetDatabase::SetRoot(files.root());

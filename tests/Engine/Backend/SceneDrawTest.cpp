@@ -2,11 +2,12 @@
 #include <cmath>
 
 #include "Engine/Assets/AssetDatabase.h"
-#include "Engine/Core/SceneObject.h"
 #include "Engine/Backend/Scene/SceneDrawer.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Debug/DebugLines.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/ParticleSystem.h"
+#include "Engine/Render/RenderClasses.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/FadeGroup.h"
@@ -25,6 +26,7 @@ constexpr Color kRed{1.f, 0.f, 0.f, 1.f};
 
 class SceneDrawTest : public testing_support::OffscreenTest {
 protected:
+    static void SetUpTestSuite() { engine::RegisterRenderClasses(); }
     // After the fixture's reset, which points the asset database at the project's folder.
     void SetUp() override {
         OffscreenTest::SetUp();

@@ -6,6 +6,7 @@
 #include "Engine/Assets/Prefab.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Navigation/Crowd.h"
+#include "Engine/Navigation/NavigationClasses.h"
 #include "Engine/Navigation/NavigationSurface.h"
 #include "Engine/Physics/Colliders.h"
 #include "tests/Support/EngineTest.h"
@@ -17,6 +18,7 @@ namespace {
 
 class SurfaceData : public testing_support::EngineTest {
 protected:
+    static void SetUpTestSuite() { engine::RegisterNavigationClasses(); }
     void SetUp() override {
         EngineTest::SetUp();
         AssetDatabase::SetRoot(files.root());

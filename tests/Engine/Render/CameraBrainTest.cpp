@@ -6,6 +6,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/CameraBrain.h"
 #include "Engine/Render/Impulse.h"
+#include "Engine/Render/RenderClasses.h"
 #include "Engine/Render/VirtualCamera.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TempAssets.h"
@@ -15,6 +16,7 @@ using namespace engine;
 namespace {
 class CameraBlending : public testing_support::EngineTest {
 protected:
+    static void SetUpTestSuite() { engine::RegisterRenderClasses(); }
     void SetUp() override {
         EngineTest::SetUp();
         AssetDatabase::SetRoot(assets.root());

@@ -4,6 +4,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/ParticleSystem.h"
+#include "Engine/Render/RenderClasses.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/FakeRayCast.h"
 #include "tests/Support/TempAssets.h"
@@ -23,6 +24,7 @@ public:
 
 class Particles : public testing_support::EngineTest {
 protected:
+    static void SetUpTestSuite() { engine::RegisterRenderClasses(); }
     void SetUp() override {
         EngineTest::SetUp();
         AssetDatabase::SetRoot(assets.root());

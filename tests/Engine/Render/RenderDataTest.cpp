@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Prefab.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Render/RenderClasses.h"
 #include "Engine/Render/Renderer.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TempAssets.h"
@@ -11,6 +12,7 @@ using namespace engine;
 namespace {
 class RenderData : public testing_support::EngineTest {
 protected:
+    static void SetUpTestSuite() { engine::RegisterRenderClasses(); }
     void SetUp() override {
         EngineTest::SetUp();
         AssetDatabase::SetRoot(assets.root());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Assets/Prefab.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/EventSystem.h"
@@ -21,6 +22,11 @@ public:
 
 class Clicks : public ui_test::UiTest {
 protected:
+    static void SetUpTestSuite() {
+        UiTest::SetUpTestSuite();
+        engine::ClassRegistry& registry = engine::ClassRegistry::Global();
+        ENGINE_COMPONENT(registry, ClickCounter);
+    }
     // Counts the clicks of a button through a listener added by code.
     ClickCounter* Count(Button* button) {
         auto* counter = button->gameObject().AddComponent<ClickCounter>();
@@ -39,8 +45,6 @@ protected:
     }
 };
 }  // namespace
-ENGINE_COMPONENT(ClickCounter)
-
 TEST_F(Clicks, APressAndReleaseOverAButtonClicksIt) {
     ClickCounter* clicks = Count(MakeButton("button"));
     PressAt(kCentre);

@@ -8,6 +8,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UIClasses.h"
 #include "tests/Support/EngineTest.h"
 
 namespace ui_test {
@@ -16,6 +17,7 @@ inline constexpr glm::vec2 kCentre{360.f, 640.f};
 
 class UiTest : public testing_support::EngineTest {
 protected:
+    static void SetUpTestSuite() { engine::RegisterUIClasses(); }
     void SetUp() override {
         EngineTest::SetUp();
         canvas = engine::SceneObject::Create("Canvas")->AddComponent<engine::Canvas>();

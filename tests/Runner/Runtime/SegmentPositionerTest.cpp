@@ -2,13 +2,17 @@
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/Prefab.h"
+#include "Runner/Runtime/RunnerClasses.h"
 #include "Runner/Runtime/SegmentPositioner.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TempAssets.h"
 
 namespace {
 
-class SegmentPositionerTest : public testing_support::EngineTest {};
+class SegmentPositionerTest : public testing_support::EngineTest {
+protected:
+    static void SetUpTestSuite() { Quarn::Runner::RegisterRunnerClasses(); }
+};
 
 TEST_F(SegmentPositionerTest, KeepsTheDesignerNumbers) {
     testing_support::TempAssets assets;

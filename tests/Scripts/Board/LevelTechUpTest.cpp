@@ -1,4 +1,5 @@
 #include "Base/Runtime/CentralBus.h"
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Math.h"
 #include "tests/Scripts/BoardFixture.h"
@@ -15,10 +16,6 @@ protected:
     }
 };
 
-}  // namespace board_test
-ENGINE_COMPONENT(board_test::JoinsHumanUnits)
-
-namespace board_test {
 namespace {
 
 using Quarn::Events::CentralBus;
@@ -31,6 +28,11 @@ struct Completions {
 
 class LevelTechUp : public BoardFixture {
 protected:
+    static void SetUpTestSuite() {
+        BoardFixture::SetUpTestSuite();
+        engine::ClassRegistry& registry = engine::ClassRegistry::Global();
+        ENGINE_COMPONENT(registry, board_test::JoinsHumanUnits);
+    }
     void SetUp() override {
         BoardFixture::SetUp();
         CreateMain();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "App/GameClasses/GameClasses.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Scripts/Config/GameStateValue.h"
 #include "Scripts/Config/PlayerDB.h"
@@ -12,7 +13,10 @@
 using PlayerId = PlayerConfig::PlayerId;
 
 namespace {
-class Configuration : public testing_support::EngineTest {};
+class Configuration : public testing_support::EngineTest {
+protected:
+    static void SetUpTestSuite() { kolvane::RegisterGameClasses(); }
+};
 
 std::string UnitTemplate(const std::string& id) {
     return R"({"components": [{"type": "Quarn.Kolvane.Unit", "id": ")" + id + R"("}]})";

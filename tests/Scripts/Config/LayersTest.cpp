@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "App/GameClasses/GameClasses.h"
 #include "Base/Runtime/Extensions/LayerMaskExtensions.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Physics/Layers.h"
@@ -14,7 +15,10 @@ using Quarn::Base::Layers;
 using Quarn::Kolvane::LayerTable;
 
 namespace {
-class LayersTest : public testing_support::EngineTest {};
+class LayersTest : public testing_support::EngineTest {
+protected:
+    static void SetUpTestSuite() { kolvane::RegisterGameClasses(); }
+};
 }  // namespace
 
 TEST_F(LayersTest, TheProjectTableNamesTheGamesLayers) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "App/GameClasses/GameClasses.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/Prefab.h"
 #include "Scripts/Config/SaveFileMain.h"
@@ -20,6 +21,7 @@ constexpr int kMin = std::numeric_limits<int>::min();
 
 class SaveFileMainTest : public testing_support::EngineTest {
 protected:
+    static void SetUpTestSuite() { kolvane::RegisterGameClasses(); }
     void SetUp() override {
         EngineTest::SetUp();  // unloads every asset: load after it
         gold = engine::AssetDatabase::Load<Currency>("Currencies/Gold");

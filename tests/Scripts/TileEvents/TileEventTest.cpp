@@ -1,3 +1,4 @@
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Renderer.h"
 #include "Scripts/TileEvents/TileEvent.h"
@@ -25,10 +26,6 @@ protected:
     }
 };
 
-}  // namespace tile_event_test
-ENGINE_COMPONENT(tile_event_test::Feature)
-
-namespace tile_event_test {
 namespace {
 
 using board_test::Level;
@@ -38,6 +35,11 @@ constexpr const char* kGreyscale = "GREYSCALE_ON";
 
 class TileEvents : public board_test::BoardFixture {
 protected:
+    static void SetUpTestSuite() {
+        BoardFixture::SetUpTestSuite();
+        engine::ClassRegistry& registry = engine::ClassRegistry::Global();
+        ENGINE_COMPONENT(registry, tile_event_test::Feature);
+    }
     void SetUp() override {
         BoardFixture::SetUp();
         CreateMain();

@@ -55,14 +55,13 @@ private:
     const Currency* currency = nullptr;
 };
 
-}  // namespace
-
-ENGINE_COMPONENT(FakeCounter)
-
-namespace {
-
 class IngamePanelTest : public PanelFixture {
 protected:
+    static void SetUpTestSuite() {
+        PanelFixture::SetUpTestSuite();
+        engine::ClassRegistry& registry = engine::ClassRegistry::Global();
+        ENGINE_COMPONENT(registry, FakeCounter);
+    }
     IngamePanel* ShowIngame(UIManager* manager) { return manager->ShowPanel<IngamePanel>(); }
     static engine::SceneObject& Banner(const IngamePanel* panel) { return Child(*panel, "Banner"); }
     static engine::SceneObject& PlayButton(const IngamePanel* panel) { return Child(*panel, "PlayButton"); }

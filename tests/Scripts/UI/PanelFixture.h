@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "App/GameClasses/GameClasses.h"
 #include "Base/Runtime/UI/UIManager.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/Prefab.h"
@@ -18,6 +19,7 @@ class PanelFixture : public testing_support::EngineTest {
 protected:
     using UIManager = Quarn::Base::Runtime::UI::UIManager;
 
+    static void SetUpTestSuite() { kolvane::RegisterGameClasses(); }
     void SetUp() override {
         EngineTest::SetUp();
         std::filesystem::copy(engine::AssetDatabase::Root(), assets.root(),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Base/Runtime/BaseRuntimeClasses.h"
 #include "Base/Runtime/Components/ShakeConfig.h"
 #include "Base/Runtime/Components/SimpleCameraShakeManager.h"
 #include "Engine/Assets/Prefab.h"
@@ -16,6 +17,7 @@ namespace {
 
 class CameraShakeTest : public testing_support::EngineTest {
 protected:
+    static void SetUpTestSuite() { Quarn::Base::RegisterBaseRuntimeClasses(); }
     void SetUp() override {
         EngineTest::SetUp();
         engine::AssetDatabase::SetRoot(assets.root());

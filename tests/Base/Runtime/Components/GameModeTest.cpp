@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "Base/Runtime/BaseRuntimeClasses.h"
 #include "Base/Runtime/Components/GameModeController.h"
+#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/Prefab.h"
 #include "Engine/Core/Log.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TempAssets.h"
-#include "Engine/Assets/Prefab.h"
 
 using Quarn::Base::GameMode;
 using Quarn::Base::GameModeController;
@@ -55,15 +57,14 @@ public:
     engine::Event<> onClick;
 };
 
-}  // namespace
-
-ENGINE_COMPONENT(LevelMode)
-ENGINE_COMPONENT(MenuMode)
-
-namespace {
-
 class GameModeTest : public testing_support::EngineTest {
 protected:
+    static void SetUpTestSuite() {
+        Quarn::Base::RegisterBaseRuntimeClasses();
+        engine::ClassRegistry& registry = engine::ClassRegistry::Global();
+        ENGINE_COMPONENT(registry, LevelMode);
+        ENGINE_COMPONENT(registry, MenuMode);
+    }
     void SetUp() override {
         EngineTest::SetUp();
         engine::AssetDatabase::SetRoot(assets.root());  // the fixture points the database back at Assets/

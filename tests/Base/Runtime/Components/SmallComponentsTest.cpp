@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Base/Runtime/BaseRuntimeClasses.h"
 #include "Base/Runtime/Components/ActivateOnKeypress.h"
 #include "Base/Runtime/Components/Follow.h"
 #include "Base/Runtime/Components/PositionAndRotationUpdaterBase.h"
@@ -17,7 +18,10 @@ using engine::SceneObject;
 
 namespace {
 
-class SmallComponents : public testing_support::EngineTest {};
+class SmallComponents : public testing_support::EngineTest {
+protected:
+    static void SetUpTestSuite() { Quarn::Base::RegisterBaseRuntimeClasses(); }
+};
 
 void ExpectVec(glm::vec3 actual, glm::vec3 expected) {
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-5f) << "axis " << i;

@@ -11,6 +11,7 @@
 #include "Base/Runtime/Math/Prs.h"
 #include "Base/Runtime/Math/StackCalc.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Core/SceneObject.h"
 #include "tests/Support/EngineTest.h"
 
 using namespace Quarn::Base::Runtime::Math;

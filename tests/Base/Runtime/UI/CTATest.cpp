@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Base/Runtime/UI/BaseUIClasses.h"
 #include "Base/Runtime/UI/CTA.h"
 #include "Base/Runtime/UI/CTACriteria.h"
+#include "Engine/Assets/Fields.h"
 #include "Engine/Assets/Prefab.h"
 #include "Engine/Core/SceneObject.h"
 #include "tests/Support/EngineTest.h"
@@ -31,14 +33,14 @@ public:
 private:
     bool on = false;
 };
-}  // namespace
-
-ENGINE_ASSET(SwitchCriteria)
-
-namespace {
 
 class CTATest : public testing_support::EngineTest {
 protected:
+    static void SetUpTestSuite() {
+        Quarn::Base::RegisterBaseUIClasses();
+        engine::ClassRegistry& registry = engine::ClassRegistry::Global();
+        ENGINE_ASSET(registry, SwitchCriteria);
+    }
     void SetUp() override {
         EngineTest::SetUp();
         engine::AssetDatabase::SetRoot(assets.root());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Base/Runtime/UI/BaseUIClasses.h"
 #include "Base/Runtime/UI/InfoOverlay.h"
 #include "Engine/Assets/Prefab.h"
 #include "Engine/Core/SceneObject.h"
@@ -12,6 +13,7 @@ namespace {
 
 class InfoOverlayTest : public testing_support::EngineTest {
 protected:
+    static void SetUpTestSuite() { Quarn::Base::RegisterBaseUIClasses(); }
     void SetUp() override {
         EngineTest::SetUp();
         engine::AssetDatabase::SetRoot(assets.root());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Base/Runtime/Currency.h"
+#include "Base/Runtime/UI/BaseUIClasses.h"
 #include "Base/Runtime/UI/ResourceMoveOverlay.h"
 #include "Base/Runtime/UI/UIManager.h"
 #include "Engine/Assets/Prefab.h"
@@ -59,6 +60,7 @@ public:
 
 class ResourceMoveOverlayTest : public testing_support::EngineTest {
 protected:
+    static void SetUpTestSuite() { Quarn::Base::RegisterBaseUIClasses(); }
     void SetUp() override {
         EngineTest::SetUp();
         engine::AssetDatabase::SetRoot(assets.root());

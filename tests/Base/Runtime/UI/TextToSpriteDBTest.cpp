@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Base/Runtime/UI/BaseUIClasses.h"
 #include "Base/Runtime/UI/TextToSpriteDB.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "tests/Support/EngineTest.h"
@@ -14,6 +15,7 @@ namespace {
 
 class TextToSpriteDBTest : public testing_support::EngineTest {
 protected:
+    static void SetUpTestSuite() { Quarn::Base::RegisterBaseUIClasses(); }
     void SetUp() override {
         EngineTest::SetUp();
         engine::AssetDatabase::SetRoot(assets.root());

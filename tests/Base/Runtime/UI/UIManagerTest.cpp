@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Base/Runtime/UI/BaseUIClasses.h"
 #include "Base/Runtime/UI/UIManager.h"
+#include "Engine/Assets/Fields.h"
 #include "Engine/Assets/Prefab.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
@@ -26,17 +28,20 @@ protected:
 class SpecialPage final : public Page {};
 class Popup final : public Page {};
 class Missing final : public Page {};
-}  // namespace
-
-ENGINE_COMPONENT(Page)
-ENGINE_COMPONENT(SpecialPage)
-ENGINE_COMPONENT(Popup)
-ENGINE_COMPONENT(Missing)
-
-namespace {
+namespace panels {
+class Unlisted final : public Page {};  // in no registry
+}  // namespace panels
 
 class UIManagerTest : public testing_support::EngineTest {
 protected:
+    static void SetUpTestSuite() {
+        Quarn::Base::RegisterBaseUIClasses();
+        engine::ClassRegistry& registry = engine::ClassRegistry::Global();
+        ENGINE_COMPONENT(registry, Page);
+        ENGINE_COMPONENT(registry, SpecialPage);
+        ENGINE_COMPONENT(registry, Popup);
+        ENGINE_COMPONENT(registry, Missing);
+    }
     void SetUp() override {
         EngineTest::SetUp();
         engine::AssetDatabase::SetRoot(assets.root());
@@ -111,6 +116,13 @@ TEST_F(UIManagerTest, AMissingClassIsLoggedAndChangesNothing) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Panel of type Missing does not exist in list"), 2);
     EXPECT_EQ(manager->GetCurrentPanel(), page);
     EXPECT_TRUE(page->gameObject().activeSelf());
+}
+
+TEST_F(UIManagerTest, AMissingClassThatNoRegistryKnowsIsNamedAsDataWouldNameIt) {
+    UIManager* manager = MakeManager();
+    engine::LogCapture log;
+    EXPECT_EQ(manager->ShowPanel<panels::Unlisted>(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Panel of type panels.Unlisted does not exist in list"));
 }
 
 TEST_F(UIManagerTest, ClassesAreExactAndLookupsNeverCreate) {

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Base/Runtime/BaseRuntimeClasses.h"
 #include "Base/Runtime/Values/ValueListeners.h"
 #include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Assets/Fields.h"
 #include "Engine/Assets/Prefab.h"
 #include "Engine/Core/Math.h"
 #include "tests/Support/EngineTest.h"
@@ -23,14 +25,13 @@ public:
     static void Fields(engine::FieldList<Recorder>& f) { f.Method("OnFloat", &Recorder::OnFloat); }
 };
 
-}  // namespace
-
-ENGINE_COMPONENT(Recorder)
-
-namespace {
-
 class ValuesTest : public testing_support::EngineTest {
 protected:
+    static void SetUpTestSuite() {
+        Quarn::Base::RegisterBaseRuntimeClasses();
+        engine::ClassRegistry& registry = engine::ClassRegistry::Global();
+        ENGINE_COMPONENT(registry, Recorder);
+    }
     void SetUp() override {
         EngineTest::SetUp();
         engine::AssetDatabase::SetRoot(assets.root());  // the fixture points the database back at Assets/

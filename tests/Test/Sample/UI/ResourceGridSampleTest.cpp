@@ -11,6 +11,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Test/Sample/UI/InventoryMock.h"
 #include "Test/Sample/UI/ResourceReceiverSample.h"
+#include "Test/Sample/UI/SampleUIClasses.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TempAssets.h"
 
@@ -23,6 +24,7 @@ namespace {
 // of cells whose icon is designed at (1, 2, 0), scale 2.
 class ResourceGridSampleTest : public testing_support::EngineTest {
 protected:
+    static void SetUpTestSuite() { Quarn::Base::Test::Samples::UI::RegisterSampleUIClasses(); }
     void SetUp() override {
         EngineTest::SetUp();
         engine::AssetDatabase::SetRoot(assets.root());

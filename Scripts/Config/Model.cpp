@@ -1,2 +1,0 @@
-// Compiles the class into the library, so that its registration with the asset loader runs.
-#include "Scripts/Config/Model.h"
