@@ -26,10 +26,7 @@ using testing_support::GameOptions;
 // The project's assets copied into a temporary folder, with JSON files that a test changes.
 class AssetVariant {
 public:
-    AssetVariant() {
-        std::filesystem::copy(KOLVANE_ASSETS_DIR, assets.root(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    }
+    AssetVariant() { assets.CopyProjectAssets(); }
     // Reads Assets/<path>.json, lets `change` edit it and writes it back.
     template <class Change>
     AssetVariant& Edit(const std::string& path, Change change) {

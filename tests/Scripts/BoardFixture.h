@@ -45,8 +45,7 @@ protected:
     static void SetUpTestSuite() { kolvane::RegisterGameClasses(); }
     void SetUp() override {
         EngineTest::SetUp();
-        std::filesystem::copy(engine::AssetDatabase::Root(), assets.root(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        assets.CopyProjectAssets();
         engine::AssetDatabase::SetRoot(assets.root());
         engine::Layers::SetName(10, "Tile");
         engine::Layers::SetName(11, "Wall");

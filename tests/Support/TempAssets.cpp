@@ -26,4 +26,9 @@ void TempAssets::Write(const std::string& path, const std::string& json) const {
     std::ofstream(file) << json;
 }
 
+void TempAssets::CopyProjectAssets() const {
+    std::filesystem::copy(KOLVANE_ASSETS_DIR, root_,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
 }  // namespace testing_support

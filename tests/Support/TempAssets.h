@@ -15,6 +15,8 @@ public:
 
     // Writes `json` to <root>/<path>.json (folders are created).
     void Write(const std::string& path, const std::string& json) const;
+    // Copies the project's Assets/ into the folder, so a test can change some files of the real data.
+    void CopyProjectAssets() const;
     const std::filesystem::path& root() const { return root_; }
 
 private:

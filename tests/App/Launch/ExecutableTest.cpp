@@ -120,7 +120,7 @@ TEST(Executable, ASceneThatDoesNotBuildIsAnErrorNamingTheFileObjectAndField) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         testing_support::TempAssets assets;
-        fs::copy(KOLVANE_ASSETS_DIR, assets.root(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        assets.CopyProjectAssets();
         assets.Write("Scenes/Broken", c.scene);
         const testing_support::TempDataFolder data;
         const Finished run = RunKolvane({"--headless", "--frames", "30", "--data", data.root().string(), "--assets",
