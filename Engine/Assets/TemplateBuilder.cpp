@@ -17,7 +17,9 @@ public:
     explicit Builder(const Json& tree) : context_(tree.value("$file", std::string("template"))) {}
 
     std::unique_ptr<SceneObject> Run(const Json& tree) {
-        std::unique_ptr<SceneObject> root = BuildNode(tree, "");
+        // A node of the wrong shape fails like any other bad data: naming the file and the object.
+        std::unique_ptr<SceneObject> root;
+        DecodeOrFail(context_, [&] { root = BuildNode(tree, ""); });
         context_.SetObjectPath("");
         context_.RunDeferred();
         return root;

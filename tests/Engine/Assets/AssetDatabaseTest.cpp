@@ -228,6 +228,22 @@ TEST_F(Assets, BrokenTemplateFailsWholeWithoutWakingAnything) {
     EXPECT_TRUE(SceneManager::ActiveScene().rootObjects().empty());
 }
 
+TEST_F(Assets, ATemplateNodeOfTheWrongShapeIsAnErrorNamingTheFileAndObject) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"name": "Root", "children": [{"name": "Kid", "$instance": 1}]})", "Assets/Odd.json: Root/Kid:"},
+        {R"({"name": "Root", "components": [3]})", "Assets/Odd.json: every component needs a \"type\""},
+        {R"({"name": "Root", "components": [{"type": 7}]})", "Assets/Odd.json: every component needs a \"type\""},
+        {R"({"name": "Root", "children": [5]})", "Assets/Odd.json: every child must be an object"},
+    };
+    for (const auto& [json, expected] : cases) {
+        files.Write("Odd", json);
+        AssetDatabase::Unload();
+        const std::string error = ErrorOf([] { Instantiate(AssetDatabase::LoadTemplate("Odd")); });
+        EXPECT_NE(error.find(expected), std::string::npos) << json << " gave: " << error;
+    }
+    EXPECT_TRUE(SceneManager::ActiveScene().rootObjects().empty());
+}
+
 TEST_F(Assets, SceneFileLoadsByNameAndResourcesLoadByName) {
     files.Write("Scenes/Start", R"({"objects": [
         {"name": "A", "components": [{"type": "demo.Marker", "target": "B"}]}, {"name": "B"}]})");
