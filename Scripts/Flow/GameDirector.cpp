@@ -25,11 +25,6 @@ using Quarn::Events::WalletChanged;
 
 namespace {
 
-const PlayerDB* PlayerList() {
-    const Main* main = Main::Instance();
-    return main && main->Variables() ? main->Variables()->PlayerDB : nullptr;
-}
-
 // A new object named `name` under `parent`, first among its siblings, carrying an agent of the player.
 template <class Agent>
 PlayerAgent* CreateAgent(const char* name, PlayerConfig* config, engine::SceneObject& parent) {
@@ -59,7 +54,8 @@ void GameDirector::Started() {
 }
 
 void GameDirector::CreatePlayers() {
-    const PlayerDB* playerList = PlayerList();
+    const ::Variables* variables = CurrentVariables();
+    const PlayerDB* playerList = variables ? variables->PlayerDB : nullptr;
     if (!playerList) return;
     std::vector<PlayerConfig::PlayerId> owners;
     for (const Tile* tile : level->Tiles()) {

@@ -37,9 +37,14 @@ private:
     engine::Ref<Quarn::Base::GameModeController> gameController;
 };
 
-// The game variables of Main's configuration; nullptr without Main (the lookup logs it) or without
-// a configuration.
-inline const GameVars* CurrentGameVars() {
+// Main's configuration; nullptr without Main (the lookup logs it) or without a configuration.
+inline const ::Variables* CurrentVariables() {
     const Main* main = Main::Instance();
-    return main && main->Variables() ? &main->Variables()->game : nullptr;
+    return main ? main->Variables() : nullptr;
+}
+
+// The game variables of that configuration, or nullptr.
+inline const GameVars* CurrentGameVars() {
+    const ::Variables* variables = CurrentVariables();
+    return variables ? &variables->game : nullptr;
 }
