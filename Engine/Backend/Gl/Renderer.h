@@ -79,6 +79,8 @@ public:
     // Shows the last frame in the window's framebuffer, letterboxed.
     void BlitToWindow(glm::ivec2 windowSize) const { target_.BlitToWindow(windowSize); }
     Picture ReadFrame() const { return target_.Read(); }
+    // Waits until the GPU has drawn everything queued so far.
+    void Finish() const { glFinish(); }
 
 private:
     struct Vertex {
