@@ -4,6 +4,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "Engine/Backend/Gl/Renderer.h"
 
@@ -24,11 +25,14 @@ public:
 
 private:
     void DrawWorld(gl::Renderer& renderer, const Camera& camera, bool first);
-    void DrawObject(gl::Renderer& renderer, SceneObject& object);
+    void DrawObject(gl::Renderer& renderer, const SceneObject& object);
     void DrawCanvas(gl::Renderer& renderer, const Canvas& canvas, SceneObject& object);
     const gl::Mesh& GpuMesh(const Mesh& mesh);
 
     std::map<const Mesh*, std::unique_ptr<gl::Mesh>> meshes_;
+    // Found in this frame's walk of the scenes; kept only to reuse their storage.
+    std::vector<Camera*> cameras_;
+    std::vector<const SceneObject*> drawn_;
 };
 
 }  // namespace engine
