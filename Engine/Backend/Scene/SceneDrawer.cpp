@@ -89,22 +89,23 @@ void DrawLabel(gl::Renderer& renderer, const Canvas& canvas, const Label& label)
 
 void SceneDrawer::Draw(gl::Renderer& renderer) {
     // One walk of the scenes finds the cameras and what they draw; each camera then goes over that list.
-    cameras_.clear();
-    drawn_.clear();
+    std::vector<const Camera*> cameras;
+    std::vector<const SceneObject*> drawn;
     SceneManager::ForEachActiveObject([&](SceneObject& object) {
-        ForEachEnabled<Camera>(object, [&](Camera& camera) { cameras_.push_back(&camera); });
-        if (std::ranges::any_of(object.components(), [](const auto& c) { return Draws(*c); })) drawn_.push_back(&object);
+        ForEachEnabled<Camera>(object, [&](const Camera& camera) { cameras.push_back(&camera); });
+        if (std::ranges::any_of(object.components(), [](const auto& c) { return Draws(*c); })) drawn.push_back(&object);
     });
-    std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
-    for (std::size_t i = 0; i < cameras_.size(); ++i) DrawWorld(renderer, *cameras_[i], i == 0);
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    for (std::size_t i = 0; i < cameras.size(); ++i) DrawWorld(renderer, *cameras[i], i == 0, drawn);
     for (Canvas* canvas : Canvas::RootCanvasesInDrawingOrder()) DrawCanvas(renderer, *canvas, canvas->gameObject());
 }
 
-void SceneDrawer::DrawWorld(gl::Renderer& renderer, const Camera& camera, bool first) {
+void SceneDrawer::DrawWorld(gl::Renderer& renderer, const Camera& camera, bool first,
+                            const std::vector<const SceneObject*>& drawn) {
     // The first camera paints the background; later ones draw over it.
     renderer.SetCamera(camera.worldToCameraMatrix(), camera.projectionMatrix(),
                        first ? std::optional<Color>(camera.backgroundColor()) : std::nullopt, camera.rect());
-    for (const SceneObject* object : drawn_) DrawObject(renderer, *object);
+    for (const SceneObject* object : drawn) DrawObject(renderer, *object);
     for (const DebugLine& line : Runtime::GetSystem<DebugLines>().Lines())
         renderer.DrawLine(line.start, line.end, line.color, line.depthTest);
 }

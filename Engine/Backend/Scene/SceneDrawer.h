@@ -24,15 +24,13 @@ public:
     void Draw(gl::Renderer& renderer);
 
 private:
-    void DrawWorld(gl::Renderer& renderer, const Camera& camera, bool first);
+    // The objects `drawn` (those with something enabled to draw) as the camera sees them.
+    void DrawWorld(gl::Renderer& renderer, const Camera& camera, bool first, const std::vector<const SceneObject*>& drawn);
     void DrawObject(gl::Renderer& renderer, const SceneObject& object);
     void DrawCanvas(gl::Renderer& renderer, const Canvas& canvas, SceneObject& object);
     const gl::Mesh& GpuMesh(const Mesh& mesh);
 
     std::map<const Mesh*, std::unique_ptr<gl::Mesh>> meshes_;
-    // Found in this frame's walk of the scenes; kept only to reuse their storage.
-    std::vector<Camera*> cameras_;
-    std::vector<const SceneObject*> drawn_;
 };
 
 }  // namespace engine
