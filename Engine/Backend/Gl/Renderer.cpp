@@ -13,6 +13,10 @@ namespace {
 
 const glm::vec3 kLightDirection = glm::normalize(glm::vec3(.4f, .8f, -.45f));
 
+// The depth buffer shares its pixels with a stencil that nothing uses. Cleared together they are
+// one plain fill; the depth alone would have to keep the stencil's bits (a read and a write a pixel).
+constexpr GLbitfield kDepthBits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+
 // Clips a quad (rect with its uv) to `limit`, cutting the uv in proportion; false when nothing is left.
 bool Clip(ScreenRect& rect, glm::vec4& uv, const ScreenRect& limit) {
     const glm::vec2 lo = glm::max(rect.min, limit.min), hi = glm::min(rect.max(), limit.max());
@@ -98,7 +102,7 @@ void Renderer::BeginFrame(Color background) {
     ui_.clear();
     target_.Bind();
     glClearColor(background.r, background.g, background.b, background.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | kDepthBits);
 }
 
 void Renderer::SetCamera(const glm::mat4& view, const glm::mat4& projection, std::optional<Color> background,
@@ -115,7 +119,7 @@ void Renderer::SetCamera(const glm::mat4& view, const glm::mat4& projection, std
     glScissor(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
     glEnable(GL_SCISSOR_TEST);
     if (background) glClearColor(background->r, background->g, background->b, background->a);
-    glClear(GL_DEPTH_BUFFER_BIT | (background ? GL_COLOR_BUFFER_BIT : 0));
+    glClear(kDepthBits | (background ? GL_COLOR_BUFFER_BIT : 0));
 }
 
 void Renderer::DrawMesh(const Mesh& mesh, const glm::mat4& model, Color colour) {

@@ -80,6 +80,19 @@ TEST_F(RenderTest, NearerMeshHidesFartherWhateverTheOrderOfDrawing) {
     EXPECT_EQ(a.b, b.b);
 }
 
+TEST_F(RenderTest, WhatWasNearerInTheLastFrameHidesNothingInTheNext) {
+    const auto draw = [&](float z, Color colour) {
+        return Render([&](Renderer& r) {
+            PixelCamera(r);
+            r.DrawMesh(Cube(), At({100.f, 50.f, z}, 30.f), colour);
+        });
+    };
+    draw(50.f, kRed);
+    const auto far = PixelAt(draw(-50.f, kBlue), 100, 50);
+    EXPECT_EQ(far.r, 0);
+    EXPECT_GT(far.b, 120);
+}
+
 TEST_F(RenderTest, CopiesOfOneMeshEachKeepTheirOwnPlaceAndColour) {
     const Color colours[3] = {kRed, kGreen, kBlue};
     const Picture frame = Render([&](Renderer& r) {
