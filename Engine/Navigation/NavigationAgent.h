@@ -25,7 +25,8 @@ public:
     void SetSpeed(float speed) { speed_ = speed; }
     float acceleration() const { return acceleration_; }
     void SetAcceleration(float acceleration) { acceleration_ = acceleration; }
-    // The agent comes to rest once its remaining distance is at most this.
+    // The agent comes to rest once its remaining distance is at most this; with a stopping distance
+    // under 1 cm it is set on the end of its path once within 1 cm of it.
     float stoppingDistance() const { return stoppingDistance_; }
     void SetStoppingDistance(float distance) { stoppingDistance_ = distance; }
     float radius() const { return radius_; }
