@@ -1,5 +1,6 @@
 // Fights in a real arena on a real board: the charge to the slots, target search and attacks of
 // each kind, the hit frame that never comes, and units that cannot reach their slots or leave early.
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -69,6 +70,20 @@ TEST_F(UnitCombatTest, AnArcherShootsTheNearestOpposingUnit) {
     const engine::Ref<Unit> near = Spawn("Units/Cyclops", kFought + glm::vec3(0.f, 0.f, -0.3f));
     Charge();
     EXPECT_TRUE(RunUntil([&] { return Combat(*near).CurrentHealth() < Combat(*near).MaxHealth(); }, 10.f));
+}
+
+TEST_F(UnitCombatTest, EachUnitTargetsTheNearestOpposingUnit) {
+    const engine::Ref<Unit> archer = Spawn("Units/Bow", kAttacker);
+    const engine::Ref<Unit> bots[] = {Spawn("Units/Bow", kFought), Spawn("Units/Sword", kFought + glm::vec3(0.2f, 0.f, 0.f))};
+    Charge();
+    Step();
+    const auto distance = [&](const engine::Ref<Unit>& bot) {
+        return glm::distance(bot->transform().position(), archer->transform().position());
+    };
+    const Unit* nearest = distance(bots[0]) < distance(bots[1]) ? bots[0].Get() : bots[1].Get();
+    EXPECT_GT(std::abs(distance(bots[0]) - distance(bots[1])), 0.03f) << "a clear choice";
+    EXPECT_EQ(Combat(*archer).Target(), nearest);
+    for (const engine::Ref<Unit>& bot : bots) EXPECT_EQ(Combat(*bot).Target(), archer.Get()) << "the only one";
 }
 
 TEST_F(UnitCombatTest, AHitFrameThatNeverComesIsDeliveredAtTheEndOfTheAttackClip) {
