@@ -47,6 +47,7 @@
 #include "Scripts/UI/TabView/TabView.h"
 #include "Scripts/UI/TabView/TabViewNavigation.h"
 #include "Scripts/UI/TabView/TabViewToggle.h"
+#include "Scripts/UI/TechUpCard.h"
 #include "Scripts/UI/TechUpOverlay.h"
 #include "Scripts/Units/Unit.h"
 
@@ -90,6 +91,7 @@ void RegisterScriptClasses() {
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::DownloadNowOverlay);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::IngamePanel);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::IngameTurnBanner);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::TechUpCard);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::TechUpOverlay);
         ENGINE_COMPONENT(registry, ::Test::TestManager);
         ENGINE_COMPONENT(registry, ::UI::TabView::TabView);
