@@ -23,7 +23,7 @@ engine::Task<> MoveFreeTileResolver::ConvertFreeUnits(Level& level, Tile& tile, 
         if (!neutral) continue;
         Unit* unit = engine::Instantiate(ReplacementFor(*neutral, owner), neutral->transform().position(),
                                          glm::quat(1.f, 0.f, 0.f, 0.f), &level.gameObject());
-        unit->SetOwner(owner);
+        unit->ConvertTo(owner);
         engine::Destroy(&neutral->gameObject());
         co_await engine::Delay(100);
     }

@@ -6,16 +6,6 @@
 
 namespace board_test {
 
-// Stands in for a unit's own start: a unit made for the human registers with its level.
-class JoinsHumanUnits final : public engine::Component {
-protected:
-    void Started() override {
-        auto* unit = GetComponent<Quarn::Kolvane::Unit>();
-        unit->SetOwner(PlayerId::Human);
-        GetComponentInParent<Level>()->AddHumanUnit(unit);
-    }
-};
-
 namespace {
 
 using Quarn::Events::CentralBus;
@@ -28,17 +18,12 @@ struct Completions {
 
 class LevelTechUp : public BoardFixture {
 protected:
-    static void SetUpTestSuite() {
-        BoardFixture::SetUpTestSuite();
-        engine::ClassRegistry& registry = engine::ClassRegistry::Global();
-        ENGINE_COMPONENT(registry, board_test::JoinsHumanUnits);
-    }
     void SetUp() override {
         BoardFixture::SetUp();
         CreateMain();
         for (const char* id : {"sword", "sword_up", "bow"})
             assets.Write(std::string("Test/Units/") + id, std::string(R"({"name": "Unit", "components": [
-                {"type": "Quarn.Kolvane.Unit", "id": ")") + id + R"("}, {"type": "board_test.JoinsHumanUnits"}]})");
+                {"type": "Quarn.Kolvane.Unit", "id": ")") + id + R"("}]})");
         level = BuildLevel({{glm::vec3(0.f), PlayerId::Human}});
         CentralBus::Subscribe<Quarn::Events::TechUpComplete>(engine::Bind(&completions, &Completions::Handler));
     }
@@ -48,7 +33,8 @@ protected:
         Unit* unit = engine::Instantiate(engine::Prefab<Unit>::Load(std::string("Test/Units/") + id), position,
                                          engine::Euler(0.f, 90.f, 0.f), &level->gameObject());
         Step();  // the unit starts and joins
-        unit->SetOwner(owner);
+        unit->TrySetOwner(owner);
+        if (owner == PlayerId::Human) level->AddHumanUnit(unit);
         return unit;
     }
 
