@@ -32,6 +32,11 @@
 #include "Scripts/Flow/PlayerAgentHuman.h"
 #include "Scripts/Flow/VideoBotMove.h"
 #include "Scripts/Test/TestManager.h"
+#include "Scripts/TileEvents/Hamlet.h"
+#include "Scripts/TileEvents/Prize.h"
+#include "Scripts/TileEvents/PrizeCurrency.h"
+#include "Scripts/TileEvents/Ruins.h"
+#include "Scripts/TileEvents/SimpleRuins.h"
 #include "Scripts/Test/TestVariables.h"
 #include "Scripts/Units/FightTile.h"
 #include "Scripts/UI/CurrencyCounter.h"
@@ -49,6 +54,9 @@
 #include "Scripts/UI/TabView/TabViewToggle.h"
 #include "Scripts/UI/TechUpCard.h"
 #include "Scripts/UI/TechUpOverlay.h"
+#include "Scripts/UI/TileEventCard.h"
+#include "Scripts/UI/TileEventHamletOverlay.h"
+#include "Scripts/UI/TileEventRuinsOverlay.h"
 #include "Scripts/Units/Unit.h"
 
 namespace Quarn::Kolvane {
@@ -85,6 +93,11 @@ void RegisterScriptClasses() {
         ENGINE_COMPONENT(registry, Quarn::Kolvane::PlayerAgentHuman);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::Tile);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEnemyClaim);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventHamlet);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventPrize);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventPrizeCurrency);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventRuins);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventRuinsSimple);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::Unit);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::VideoBotMove);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::Wall);
@@ -93,6 +106,9 @@ void RegisterScriptClasses() {
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::IngameTurnBanner);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::TechUpCard);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::TechUpOverlay);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::TileEventCard);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::TileEventHamletOverlay);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::TileEventRuinsOverlay);
         ENGINE_COMPONENT(registry, ::Test::TestManager);
         ENGINE_COMPONENT(registry, ::UI::TabView::TabView);
         ENGINE_COMPONENT(registry, ::UI::TabView::TabViewNavigation);

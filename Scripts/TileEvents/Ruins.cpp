@@ -1,0 +1,85 @@
+#include "Scripts/TileEvents/Ruins.h"
+
+#include "Base/Runtime/CentralBus.h"
+#include "Base/Runtime/CurrencyAmount.h"
+#include "Base/Runtime/UI/ResourceMoveOverlay.h"
+#include "Engine/Assets/Fields.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Tween/Tweens.h"
+#include "Scripts/Config/EconomyManager.h"
+#include "Scripts/Flow/Main.h"
+#include "Scripts/TileEvents/Choice.h"
+#include "Scripts/UI/IngamePanel.h"
+#include "Scripts/UI/TechUpOverlay.h"
+#include "Scripts/UI/TileEventRuinsOverlay.h"
+
+namespace Quarn::Kolvane {
+
+using Quarn::Base::Runtime::CurrencyAmount;
+using Quarn::Base::Runtime::UI::IResourceReceiver;
+using Quarn::Base::Runtime::UI::ResourceMoveOverlay;
+using Quarn::Base::Runtime::UI::UIManager;
+using Quarn::Events::CentralBus;
+using Quarn::Events::TechUp;
+using UI::TileEventRuinsOverlay;
+
+void TileEventRuins::Fields(engine::FieldList<TileEventRuins>& f) { f.Base<TileEvent>(); }
+
+void TileEventRuins::OnStart() {
+    if (const UIManager* ui = UIManager::Instance()) ingamePanel = ui->GetCurrentPanelAs<UI::IngamePanel>();
+}
+
+engine::Task<> TileEventRuins::OnAcquired(PlayerConfig* playerConfig, Level*) {
+    if (playerConfig->Id() != PlayerConfig::PlayerId::Human) {
+        Vanish();
+        co_return;
+    }
+    TileEventRuinsOverlay* overlay = ShowChoice<TileEventRuinsOverlay>();
+    const engine::Ref<TileEventRuins> self(this);
+    const CurrencyAmount reward = co_await overlay->PickReward();
+    if (!self) co_return;
+    IResourceReceiver* receiver = nullptr;
+    if (!ingamePanel || !ingamePanel->TryGetResourceReceiver(reward, receiver)) {
+        HideChoice<TileEventRuinsOverlay>();
+        Vanish();
+        co_return;
+    }
+    // From here on a tech-up picked while the reward flies counts for the wait below.
+    CentralBus::Subscribe<TechUp>(engine::Bind(this, &TileEventRuins::OnTechUp));
+    ShowChoice<ResourceMoveOverlay>()->MoveResource(reward, transform().position(), true, receiver, 0.2f);
+    HideChoice<TileEventRuinsOverlay>();
+    const engine::Ref<engine::Component> counter(dynamic_cast<engine::Component*>(receiver));
+    co_await engine::WaitUntil([counter, receiver] { return !counter || receiver->Completed(); });
+    if (!self) co_return;
+    if (AwaitsTechUp(reward))
+        co_await engine::WaitUntil([self] { return !self || self->acquiredCompleted; });
+    else
+        CentralBus::Unsubscribe<TechUp>(engine::Bind(this, &TileEventRuins::OnTechUp));
+    if (!self) co_return;
+    co_await engine::Delay(VanishDelayMs);
+    if (self) Vanish();
+}
+
+bool TileEventRuins::AwaitsTechUp(const CurrencyAmount& reward) {
+    const EconomyManager* economy = EconomyManager::Instance();
+    const GameVars* game = CurrentGameVars();
+    if (!economy || !game || reward.Currency != economy->Science()) return false;
+    if (economy->Get(economy->Science()).Amount < game->TechUpCost) return false;
+    const UIManager* ui = UIManager::Instance();
+    if (ui && ui->HasTemplate<UI::TechUpOverlay>()) return true;
+    engine::Log::Error("The ruins' science reward reaches a tech-up, but the panel catalogue has no " +
+                       Quarn::Base::ClassName(typeid(UI::TechUpOverlay)) + " to pick it on; the ruins do not wait");
+    return false;
+}
+
+void TileEventRuins::OnTechUp(TechUp&) {
+    CentralBus::Unsubscribe<TechUp>(engine::Bind(this, &TileEventRuins::OnTechUp));
+    engine::tween::DelayedCall(TechUpSettleSeconds, [this] { acquiredCompleted = true; }, engine::Clock::Unscaled)
+        .LinkTo(*this);
+}
+
+void TileEventRuins::Vanish() { gameObject().SetActive(false); }
+
+}  // namespace Quarn::Kolvane
