@@ -16,8 +16,7 @@ engine::Prefab<Unit> UpgradedUnitTemplate(PlayerConfig::PlayerId player, const e
     const SaveManager* saves = SaveManager::Instance();
     const std::string id = saves && saves->Main() ? saves->Main()->GetUpgradedUnitId(player, *type) : type->Id();
     if (engine::Prefab<Unit> upgraded = game->GetUnitFromId(id)) return upgraded;
-    engine::Log::Warning("The game variables have no unit template of id \"" + id + "\"; " + unitType.path() +
-                         " is used instead");
+    engine::Log::Warning("No unit template for the unit id \"" + id + "\"; the unit becomes a \"" + type->Id() + "\"");
     return unitType;
 }
 

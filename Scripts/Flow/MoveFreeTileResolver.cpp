@@ -4,7 +4,7 @@
 
 #include "Engine/Core/Random.h"
 #include "Scripts/Board/Level.h"
-#include "Scripts/Config/SaveManager.h"
+#include "Scripts/Config/UpgradedUnit.h"
 #include "Scripts/Flow/Main.h"
 #include "Scripts/Flow/PlayerAgent.h"
 
@@ -34,9 +34,7 @@ engine::Prefab<Unit> MoveFreeTileResolver::ReplacementFor(const Unit& neutral, P
     if (!game) throw engine::MissingReferenceError("No game variables to take the replacement units from");
     if (neutral.Id() == "cyclops_sleep") return game->cyclopsPrefab;
     const engine::Prefab<Unit>& base = engine::Random::Value() < 0.5f ? game->swordsmanPrefab : game->archerPrefab;
-    const SaveManager* saves = SaveManager::Instance();
-    if (!saves || !saves->Main() || !base) return base;
-    return game->GetUnitFromId(saves->Main()->GetUpgradedUnitId(owner, *base.Get()));
+    return base ? UpgradedUnitTemplate(owner, base) : base;
 }
 
 }  // namespace Quarn::Kolvane

@@ -24,11 +24,14 @@ protected:
         for (const char* id : {"sword", "sword_up", "bow"})
             assets.Write(std::string("Test/Units/") + id, std::string(R"({"name": "Unit", "components": [
                 {"type": "Quarn.Kolvane.Unit", "id": ")") + id + R"("}]})");
-        level = BuildLevel({{glm::vec3(0.f), PlayerId::Human}});
+        level = BuildLevel({{glm::vec3(0.f), PlayerId::Human}, {kBotTile, PlayerId::Bot1}});
         CentralBus::Subscribe<Quarn::Events::TechUpComplete>(engine::Bind(&completions, &Completions::Handler));
     }
 
-    // A unit standing under the level, registered as the human's when the owner is the human.
+    static constexpr glm::vec3 kBotTile{1.5f, 0.f, 0.8f};
+
+    // A unit standing under the level; off the tiles it is given the owner the way the hamlet gives
+    // it, and registered as the human's when the owner is the human.
     Unit* Place(const char* id, PlayerId owner, glm::vec3 position = glm::vec3(0.f)) {
         Unit* unit = engine::Instantiate(engine::Prefab<Unit>::Load(std::string("Test/Units/") + id), position,
                                          engine::Euler(0.f, 90.f, 0.f), &level->gameObject());
@@ -57,7 +60,7 @@ protected:
 TEST_F(LevelTechUp, TheHumansUnitsOfTheIdAreReplacedATenthOfASecondApart) {
     engine::Ref<Unit> first = Place("sword", PlayerId::Human, {1.f, 0.f, 2.f});
     engine::Ref<Unit> second = Place("sword", PlayerId::Human, {3.f, 0.f, 2.f});
-    engine::Ref<Unit> bots = Place("sword", PlayerId::Bot1);
+    engine::Ref<Unit> bots = Place("sword", PlayerId::Bot1, kBotTile);
     engine::Ref<Unit> bow = Place("bow", PlayerId::Human);
     level->AddHumanUnit(bots.Get());  // listed, but not the record's player's
     level->AddHumanUnit(first.Get());  // listed already
