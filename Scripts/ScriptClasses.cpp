@@ -32,9 +32,13 @@
 #include "Scripts/Flow/PlayerAgentHuman.h"
 #include "Scripts/Flow/VideoBotMove.h"
 #include "Scripts/Test/TestManager.h"
+#include "Scripts/TileEvents/TileEventCastle.h"
+#include "Scripts/TileEvents/TileEventLookout.h"
+#include "Scripts/TileEvents/TileEventMine.h"
 #include "Scripts/Test/TestVariables.h"
 #include "Scripts/Units/FightTile.h"
 #include "Scripts/UI/CurrencyCounter.h"
+#include "Scripts/UI/CurrencyCounterNew.h"
 #include "Scripts/UI/CurrencyCounterOverlay.h"
 #include "Scripts/UI/CurrencyExplosion.h"
 #include "Scripts/UI/DownloadNowOverlay.h"
@@ -85,9 +89,13 @@ void RegisterScriptClasses() {
         ENGINE_COMPONENT(registry, Quarn::Kolvane::PlayerAgentHuman);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::Tile);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEnemyClaim);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventCastle);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventLookout);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventMine);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::Unit);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::VideoBotMove);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::Wall);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::CurrencyCounterNew);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::DownloadNowOverlay);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::IngamePanel);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::IngameTurnBanner);
