@@ -32,14 +32,18 @@
 #include "Scripts/Flow/PlayerAgentHuman.h"
 #include "Scripts/Flow/VideoBotMove.h"
 #include "Scripts/Test/TestManager.h"
-#include "Scripts/TileEvents/Hamlet.h"
-#include "Scripts/TileEvents/Prize.h"
-#include "Scripts/TileEvents/PrizeCurrency.h"
-#include "Scripts/TileEvents/Ruins.h"
-#include "Scripts/TileEvents/SimpleRuins.h"
+#include "Scripts/TileEvents/TileEventCastle.h"
+#include "Scripts/TileEvents/TileEventHamlet.h"
+#include "Scripts/TileEvents/TileEventLookout.h"
+#include "Scripts/TileEvents/TileEventMine.h"
+#include "Scripts/TileEvents/TileEventPrize.h"
+#include "Scripts/TileEvents/TileEventPrizeCurrency.h"
+#include "Scripts/TileEvents/TileEventRuins.h"
+#include "Scripts/TileEvents/TileEventRuinsSimple.h"
 #include "Scripts/Test/TestVariables.h"
 #include "Scripts/Units/FightTile.h"
 #include "Scripts/UI/CurrencyCounter.h"
+#include "Scripts/UI/CurrencyCounterNew.h"
 #include "Scripts/UI/CurrencyCounterOverlay.h"
 #include "Scripts/UI/CurrencyExplosion.h"
 #include "Scripts/UI/DownloadNowOverlay.h"
@@ -100,7 +104,10 @@ void RegisterScriptClasses() {
         ENGINE_COMPONENT(registry, Quarn::Kolvane::Projectile);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::Tile);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEnemyClaim);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventCastle);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventHamlet);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventLookout);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventMine);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventPrize);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventPrizeCurrency);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventRuins);
@@ -111,6 +118,7 @@ void RegisterScriptClasses() {
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UnitTileBehavior);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::VideoBotMove);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::Wall);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::CurrencyCounterNew);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::DownloadNowOverlay);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::IngamePanel);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::IngameTurnBanner);

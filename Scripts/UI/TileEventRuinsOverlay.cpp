@@ -5,7 +5,7 @@
 #include "Engine/Assets/Fields.h"
 #include "Engine/Core/SceneObject.h"
 #include "Scripts/Config/EconomyManager.h"
-#include "Scripts/TileEvents/PrizeCurrency.h"
+#include "Scripts/TileEvents/TileEventPrizeCurrency.h"
 
 namespace Quarn::Kolvane::UI {
 

@@ -1,4 +1,4 @@
-#include "Scripts/TileEvents/Hamlet.h"
+#include "Scripts/TileEvents/TileEventHamlet.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -12,7 +12,7 @@
 #include "Scripts/Board/Level.h"
 #include "Scripts/Board/Tile.h"
 #include "Scripts/Config/UpgradedUnit.h"
-#include "Scripts/TileEvents/Choice.h"
+#include "Scripts/TileEvents/ChoiceOverlay.h"
 #include "Scripts/UI/TileEventHamletOverlay.h"
 
 namespace Quarn::Kolvane {
@@ -27,7 +27,7 @@ void TileEventHamlet::Fields(engine::FieldList<TileEventHamlet>& f) {
 void TileEventHamlet::OnStart() { level = GetComponentInParent<Level>(); }
 
 engine::Task<> TileEventHamlet::OnAcquired(PlayerConfig* playerConfig, Level*) {
-    if (playerConfig->Id() != PlayerConfig::PlayerId::Human) co_return;
+    if (!IsHuman(playerConfig)) co_return;
     if (engine::SpriteRenderer* sprite = Sprite()) sprite->SetSprite(playerSprite);
     TileEventHamletOverlay* overlay = ShowChoice<TileEventHamletOverlay>();
     const engine::Ref<TileEventHamlet> self(this);
@@ -38,7 +38,7 @@ engine::Task<> TileEventHamlet::OnAcquired(PlayerConfig* playerConfig, Level*) {
 }
 
 void TileEventHamlet::OnTurnStarted(PlayerConfig* playerConfig) {
-    if (playerConfig->Id() != PlayerConfig::PlayerId::Human || !unitPrefab) return;
+    if (!IsHuman(playerConfig) || !unitPrefab) return;
     engine::Log::Info("HAMLET spawn " + unitPrefab->gameObject().name());
     const glm::vec2 direction = engine::Random::OnUnitCircle();
     const float radius = engine::Random::Range(MinSpawnRadius, MaxSpawnRadius);

@@ -1,4 +1,4 @@
-#include "Scripts/TileEvents/Prize.h"
+#include "Scripts/TileEvents/TileEventPrize.h"
 
 #include "Engine/Assets/Fields.h"
 

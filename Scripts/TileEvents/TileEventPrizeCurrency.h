@@ -3,7 +3,7 @@
 #pragma once
 #include "Base/Runtime/CurrencyAmount.h"
 #include "Engine/Assets/FieldList.h"
-#include "Scripts/TileEvents/Prize.h"
+#include "Scripts/TileEvents/TileEventPrize.h"
 
 namespace Quarn::Base::Runtime {
 class Currency;

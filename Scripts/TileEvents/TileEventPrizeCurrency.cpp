@@ -1,4 +1,4 @@
-#include "Scripts/TileEvents/PrizeCurrency.h"
+#include "Scripts/TileEvents/TileEventPrizeCurrency.h"
 
 #include "Base/Runtime/Currency.h"
 #include "Engine/Assets/Fields.h"

@@ -4,7 +4,6 @@
 // pick. Then the ruins vanish. A computer player's capture makes them vanish at once.
 #pragma once
 #include "Engine/Assets/FieldList.h"
-#include "Engine/Core/Ref.h"
 #include "Scripts/Events/GameEvents.h"
 #include "Scripts/TileEvents/TileEvent.h"
 
@@ -13,10 +12,6 @@ struct CurrencyAmount;
 }
 
 namespace Quarn::Kolvane {
-
-namespace UI {
-class IngamePanel;
-}
 
 class TileEventRuins final : public TileEvent {
 public:
@@ -32,8 +27,7 @@ public:
     static void Fields(engine::FieldList<TileEventRuins>& f);
 
 protected:
-    // Takes the current panel as the in-game panel whose counters receive the reward.
-    void OnStart() override;
+    void OnStart() override {}
 
 private:
     // Whether the landed reward is science that leaves the balance at or above the tech-up cost, so
@@ -42,7 +36,6 @@ private:
     void OnTechUp(Quarn::Events::TechUp& record);
     void Vanish();
 
-    engine::Ref<UI::IngamePanel> ingamePanel;
     bool acquiredCompleted = false;
 };
 

@@ -1,4 +1,4 @@
-#include "Scripts/TileEvents/SimpleRuins.h"
+#include "Scripts/TileEvents/TileEventRuinsSimple.h"
 
 #include "Base/Runtime/CentralBus.h"
 #include "Base/Runtime/UI/UIManager.h"
@@ -18,7 +18,7 @@ using Quarn::Events::TechUpComplete;
 void TileEventRuinsSimple::Fields(engine::FieldList<TileEventRuinsSimple>& f) { f.Base<TileEvent>(); }
 
 engine::Task<> TileEventRuinsSimple::OnAcquired(PlayerConfig* playerConfig, Level*) {
-    if (playerConfig->Id() == PlayerConfig::PlayerId::Human) {
+    if (IsHuman(playerConfig)) {
         const engine::Ref<TileEventRuinsSimple> self(this);
         if (OfferTechUp()) co_await engine::WaitUntil([self] { return !self || self->acquiredCompleted; });
         if (!self) co_return;

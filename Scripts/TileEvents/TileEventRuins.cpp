@@ -1,25 +1,20 @@
-#include "Scripts/TileEvents/Ruins.h"
+#include "Scripts/TileEvents/TileEventRuins.h"
 
 #include "Base/Runtime/CentralBus.h"
 #include "Base/Runtime/CurrencyAmount.h"
-#include "Base/Runtime/UI/ResourceMoveOverlay.h"
 #include "Engine/Assets/Fields.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Core/Transform.h"
 #include "Engine/Tween/Tweens.h"
 #include "Scripts/Config/EconomyManager.h"
 #include "Scripts/Flow/Main.h"
-#include "Scripts/TileEvents/Choice.h"
-#include "Scripts/UI/IngamePanel.h"
+#include "Scripts/TileEvents/ChoiceOverlay.h"
 #include "Scripts/UI/TechUpOverlay.h"
 #include "Scripts/UI/TileEventRuinsOverlay.h"
 
 namespace Quarn::Kolvane {
 
 using Quarn::Base::Runtime::CurrencyAmount;
-using Quarn::Base::Runtime::UI::IResourceReceiver;
-using Quarn::Base::Runtime::UI::ResourceMoveOverlay;
 using Quarn::Base::Runtime::UI::UIManager;
 using Quarn::Events::CentralBus;
 using Quarn::Events::TechUp;
@@ -27,12 +22,8 @@ using UI::TileEventRuinsOverlay;
 
 void TileEventRuins::Fields(engine::FieldList<TileEventRuins>& f) { f.Base<TileEvent>(); }
 
-void TileEventRuins::OnStart() {
-    if (const UIManager* ui = UIManager::Instance()) ingamePanel = ui->GetCurrentPanelAs<UI::IngamePanel>();
-}
-
 engine::Task<> TileEventRuins::OnAcquired(PlayerConfig* playerConfig, Level*) {
-    if (playerConfig->Id() != PlayerConfig::PlayerId::Human) {
+    if (!IsHuman(playerConfig)) {
         Vanish();
         co_return;
     }
@@ -40,18 +31,19 @@ engine::Task<> TileEventRuins::OnAcquired(PlayerConfig* playerConfig, Level*) {
     const engine::Ref<TileEventRuins> self(this);
     const CurrencyAmount reward = co_await overlay->PickReward();
     if (!self) co_return;
-    IResourceReceiver* receiver = nullptr;
-    if (!ingamePanel || !ingamePanel->TryGetResourceReceiver(reward, receiver)) {
+    const Counter counter = Counter::Find(reward.Currency);
+    if (!counter.Get()) {
         HideChoice<TileEventRuinsOverlay>();
         Vanish();
         co_return;
     }
     // From here on a tech-up picked while the reward flies counts for the wait below.
     CentralBus::Subscribe<TechUp>(engine::Bind(this, &TileEventRuins::OnTechUp));
-    ShowChoice<ResourceMoveOverlay>()->MoveResource(reward, transform().position(), true, receiver, 0.2f);
+    Pay(counter, reward, 0.2f);
     HideChoice<TileEventRuinsOverlay>();
-    const engine::Ref<engine::Component> counter(dynamic_cast<engine::Component*>(receiver));
-    co_await engine::WaitUntil([counter, receiver] { return !counter || receiver->Completed(); });
+    // A payment of nothing announces no icon, and a counter that never received an icon is not Completed.
+    if (reward.Amount > 0)
+        co_await engine::WaitUntil([counter] { return !counter.Get() || counter.Get()->Completed(); });
     if (!self) co_return;
     if (AwaitsTechUp(reward))
         co_await engine::WaitUntil([self] { return !self || self->acquiredCompleted; });
