@@ -2,6 +2,7 @@
 
 #include "Base/Runtime/CentralBus.h"
 #include "Base/Runtime/CurrencyAmount.h"
+#include "Base/Runtime/TypeNames.h"
 #include "Engine/Assets/Fields.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Base/Runtime/CentralBus.h"
 #include "Base/Runtime/Currency.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/UI/Button.h"
 #include "Scripts/Config/EconomyManager.h"
 #include "Scripts/Config/SaveManager.h"
 #include "Scripts/Flow/Main.h"
@@ -190,6 +192,30 @@ TEST(TileFeatures, TheSimpleRuinsWaitForTheTechUpPickAndTheUpgradeThenHideTheirS
     ASSERT_TRUE(game.RunUntil([&] { return !ruins->gameObject().activeSelf(); }, 3.f));
     EXPECT_NEAR(engine::Time::time() - upgradedAt, 0.6f, 3 * kFrame);
     ASSERT_TRUE(game.RunUntil([&] { return game.Count("TurnEnd") == 3; }, 3.f)) << "then the move goes on";
+    EXPECT_EQ(game.Problems(), "");
+}
+
+TEST(TileFeatures, ARestartDropsAnOpenChoiceSoThatItsButtonsActOnlyOnTheNewLevel) {
+    GameHarness game;
+    ASSERT_TRUE(BootAndPlay(game));
+    ASSERT_TRUE(Take(game, kHamlet));
+    ASSERT_TRUE(game.RunUntil([&] { return Shows<TileEventHamletOverlay>(game); }, 3.f));
+    const auto& buttons = game.Panels()->GetOverlay<TileEventHamletOverlay>()->ButtonUnitMap();
+    ASSERT_EQ(buttons[0].first->onClick().ListenerCount(), 1u) << "the pick listens";
+
+    Quarn::Events::CentralBus::Raise(Quarn::Events::LevelDone(PlayerId::Human));
+    game.Panels()->GetCurrentPanel()->GetComponentInChildren<engine::Button>()->OnClick();  // the end panel's button
+    game.RunFor(0.1f);  // the old level goes, and the flows of its director with it
+    EXPECT_FALSE(Shows<TileEventHamletOverlay>(game));
+    for (const auto& [button, unit] : buttons) EXPECT_EQ(button->onClick().ListenerCount(), 0u) << "the old pick is gone";
+
+    ASSERT_TRUE(game.ClickButtonOf<IngamePanel>());
+    const int ends = game.Count("TurnEnd");
+    ASSERT_TRUE(Take(game, kHamlet));
+    ASSERT_TRUE(game.RunUntil([&] { return Shows<TileEventHamletOverlay>(game); }, 3.f));
+    ASSERT_TRUE(game.Click("Canvas/TileEventHamletOverlay/Swordsman"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Count("TurnEnd") > ends; }, 3.f));
+    EXPECT_EQ(FeatureOn<TileEventHamlet>(game, kHamlet)->UnitPrefab()->Id(), "sword");
     EXPECT_EQ(game.Problems(), "");
 }
 
