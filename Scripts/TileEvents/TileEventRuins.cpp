@@ -43,13 +43,18 @@ engine::Task<> TileEventRuins::OnAcquired(PlayerConfig* playerConfig, Level*) {
     Pay(counter, reward, 0.2f);
     HideChoice<TileEventRuinsOverlay>();
     // A payment of nothing announces no icon, and a counter that never received an icon is not Completed.
-    if (reward.Amount > 0)
-        co_await engine::WaitUntil([counter] { return !counter.Get() || counter.Get()->Completed(); });
+    if (reward.Amount > 0) {
+        // Waits are named before they are awaited: g++ 12 may destroy a co_await operand's temporaries twice.
+        auto landed = engine::WaitUntil([counter] { return !counter.Get() || counter.Get()->Completed(); });
+        co_await landed;
+    }
     if (!self) co_return;
-    if (AwaitsTechUp(reward))
-        co_await engine::WaitUntil([self] { return !self || self->acquiredCompleted; });
-    else
+    if (AwaitsTechUp(reward)) {
+        auto settled = engine::WaitUntil([self] { return !self || self->acquiredCompleted; });
+        co_await settled;
+    } else {
         CentralBus::Unsubscribe<TechUp>(engine::Bind(this, &TileEventRuins::OnTechUp));
+    }
     if (!self) co_return;
     co_await engine::Delay(VanishDelayMs);
     if (self) Vanish();

@@ -20,7 +20,11 @@ void TileEventRuinsSimple::Fields(engine::FieldList<TileEventRuinsSimple>& f) { 
 engine::Task<> TileEventRuinsSimple::OnAcquired(PlayerConfig* playerConfig, Level*) {
     if (IsHuman(playerConfig)) {
         const engine::Ref<TileEventRuinsSimple> self(this);
-        if (OfferTechUp()) co_await engine::WaitUntil([self] { return !self || self->acquiredCompleted; });
+        if (OfferTechUp()) {
+            // Named before it is awaited: g++ 12 may destroy a co_await operand's temporaries twice.
+            auto upgraded = engine::WaitUntil([self] { return !self || self->acquiredCompleted; });
+            co_await upgraded;
+        }
         if (!self) co_return;
         if (engine::SpriteRenderer* sprite = Sprite()) sprite->SetEnabled(false);
         co_await engine::Delay(VanishDelayMs);

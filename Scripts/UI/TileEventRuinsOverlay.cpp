@@ -53,7 +53,8 @@ engine::Task<TileEventRuinsOverlay::CurrencyAmount> TileEventRuinsOverlay::PickR
     const CardListeners listening(cards, CardHandler::Function([pick](TileEventCard* card) mutable {
         pick.TrySetResult(engine::Ref<TileEventCard>(card));
     }));
-    const engine::Ref<TileEventCard> clicked = co_await pick.Wait(overlayGone);
+    auto click = pick.Wait(overlayGone);  // named: g++ 12 may destroy a co_await operand's temporaries twice
+    const engine::Ref<TileEventCard> clicked = co_await click;
     co_return RewardOf(*clicked);
 }
 

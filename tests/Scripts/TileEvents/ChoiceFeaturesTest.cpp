@@ -93,6 +93,11 @@ protected:
         return wallet.Get(std::string(currency) == "science" ? wallet.Science() : wallet.Gold()).Amount;
     }
     static void Click(const engine::Ref<engine::Button>& button) { button->OnClick(); }
+    // The task's result into `out` (which outlives it).
+    template <class T>
+    static engine::Task<> Into(T& out, engine::Task<T> task) {
+        out = co_await std::move(task);
+    }
 
     Level* level = nullptr;
     Tile* tile = nullptr;
@@ -176,8 +181,8 @@ TEST_F(ChoiceFeatures, EachChoiceAnswersItsFirstClickOnlyAndTheNextPickStartsFre
         engine::Prefab<Unit> unit;
         Quarn::Base::Runtime::CurrencyAmount reward;
         bool unitPicked = false, rewardPicked = false;
-        Start(first, [&]() -> engine::Task<> { unit = co_await first->PickUnitType(); }(), unitPicked);
-        Start(ruinsOverlay, [&]() -> engine::Task<> { reward = co_await ruinsOverlay->PickReward(); }(), rewardPicked);
+        Start(first, Into(unit, first->PickUnitType()), unitPicked);
+        Start(ruinsOverlay, Into(reward, ruinsOverlay->PickReward()), rewardPicked);
         Click(buttons[pick].first);
         Click(buttons[1 - pick].first);
         ruinsOverlay->Cards()[1]->HandleClick();  // the science card
@@ -233,7 +238,7 @@ TEST_F(RuinsCards, ACardPaysItsCurrencyPrizeAndAnyOtherCardOneGold) {
         SCOPED_TRACE(c.card);
         Quarn::Base::Runtime::CurrencyAmount reward;
         bool done = false;
-        Start(overlay, [&]() -> engine::Task<> { reward = co_await overlay->PickReward(); }(), done);
+        Start(overlay, Into(reward, overlay->PickReward()), done);
         Card(c.card)->HandleClick();
         ASSERT_TRUE(RunUntil([&] { return done; }, 1.f));
         const EconomyManager& wallet = *EconomyManager::Instance();
