@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ std::vector<KeptInput> KeptInputs() {
     }
     return inputs;
 }
+
+void PrintTo(const KeptInput& input, std::ostream* out) { *out << input.file; }
 
 class KeptFuzzInput : public testing::TestWithParam<KeptInput> {};
 
