@@ -42,14 +42,10 @@ void PrepareAssets(std::string_view path, Input input) {
     Write(file, input);
 }
 
-const std::filesystem::path& EmptyDataFolder() {
+std::filesystem::path WriteScratchFile(std::string_view name, Input input) {
     const std::filesystem::path& root = DataFolder().root();
     for (const auto& entry : std::filesystem::directory_iterator(root)) std::filesystem::remove_all(entry.path());
-    return root;
-}
-
-std::filesystem::path WriteScratchFile(std::string_view name, Input input) {
-    std::filesystem::path file = EmptyDataFolder() / name;
+    std::filesystem::path file = root / name;
     Write(file, input);
     return file;
 }

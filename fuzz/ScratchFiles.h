@@ -1,5 +1,5 @@
 // The folders the targets write their inputs into: a copy of the project's assets, made once per
-// process and pointed at by the asset database for each run, and an empty save data folder.
+// process and pointed at by the asset database for each run, and a save data folder.
 #pragma once
 #include <filesystem>
 #include <string_view>
@@ -12,10 +12,8 @@ namespace fuzzing {
 // assets, and writes the input to <copy>/<path>.json.
 void PrepareAssets(std::string_view path, Input input);
 
-// The save data folder, emptied; the application's persistent data path points at it.
-const std::filesystem::path& EmptyDataFolder();
-
-// Writes the input to <emptied data folder>/<name>.
+// Empties the save data folder (which the application's persistent data path points at) and writes
+// the input to <folder>/<name>.
 std::filesystem::path WriteScratchFile(std::string_view name, Input input);
 
 }  // namespace fuzzing
