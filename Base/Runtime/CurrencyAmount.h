@@ -7,7 +7,7 @@ namespace Quarn::Base::Runtime {
 
 class Currency;
 
-struct CurrencyAmount : UI::IResource {
+struct CurrencyAmount final : UI::IResource {
     CurrencyAmount() = default;
     CurrencyAmount(const Quarn::Base::Runtime::Currency* currency, int amount) : Currency(currency), Amount(amount) {}
 

@@ -20,8 +20,8 @@ struct CopiedComponent {
 // The class of every component of the tree, checked before anything is built.
 void CheckRegistered(const SceneObject& original) {
     for (const auto& component : original.components())
-        if (!ClassRegistry::Global().Find(typeid(*component)))
-            throw std::logic_error(std::string("the component class '") + typeid(*component).name() +
+        if (!ClassRegistry::Global().Find(ClassOf(*component)))
+            throw std::logic_error(std::string("the component class '") + ClassOf(*component).name() +
                                    "' of '" + original.name() + "' is not registered, so it cannot be copied");
     for (const auto& child : original.children()) CheckRegistered(*child);
 }
@@ -39,7 +39,7 @@ std::unique_ptr<SceneObject> CopyStructure(const SceneObject& original, CopyMap:
     to.SetLocalRotation(from.localRotation());
     to.SetLocalScale(from.localScale());
     for (const auto& component : original.components()) {
-        const ClassInfo* info = ClassRegistry::Global().Find(typeid(*component));
+        const ClassInfo* info = ClassRegistry::Global().Find(ClassOf(*component));
         std::unique_ptr<Object> created = info->create();
         auto* typed = dynamic_cast<Component*>(created.get());
         created.release();

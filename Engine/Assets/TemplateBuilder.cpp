@@ -139,13 +139,13 @@ SceneObject* ResolveObjectPath(const std::string& path, SceneObject* instanceRoo
 
 Component* FirstComponentOf(SceneObject& object, const std::type_info& type) {
     for (const auto& c : object.components())
-        if (typeid(*c) == type) return c.get();
+        if (ClassOf(*c) == type) return c.get();
     return nullptr;
 }
 
 std::any BindMethod(SceneObject& object, const std::string& method, const std::type_info& signature) {
     for (const auto& c : object.components()) {
-        const ClassInfo* info = ClassRegistry::Global().Find(typeid(*c));
+        const ClassInfo* info = ClassRegistry::Global().Find(ClassOf(*c));
         if (!info) continue;
         for (const MethodInfo& m : info->methods)
             if (m.name == method && *m.signature == signature) return m.bind(*c);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 namespace engine {
 
@@ -38,6 +39,10 @@ private:
     std::shared_ptr<LifeToken> life_;
     int instanceId_;
 };
+
+// The object's own class, the most derived one: typeid of an object that an owning pointer holds,
+// without a call inside typeid (whose operand would be evaluated, which is easy to misread).
+inline const std::type_info& ClassOf(const Object& object) { return typeid(object); }
 
 // Dereferencing a handle whose object has been destroyed (or was never set).
 class MissingReferenceError : public std::runtime_error {

@@ -69,7 +69,7 @@ public:
     template <class T>
     T* GetComponentExact() const {
         for (const auto& c : components_)
-            if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+            if (ClassOf(*c) == typeid(T)) return static_cast<T*>(c.get());
         return nullptr;
     }
     template <class T>

@@ -1,8 +1,24 @@
 #include "Engine/Json/Decoders.h"
 
 #include <cmath>
+#include <string>
 
 namespace engine {
+
+Json ParseJson(std::string_view text) {
+    // The depth passed is the number of arrays and objects around the one that starts.
+    const auto refuseDeepNesting = [](int depth, Json::parse_event_t event, const Json&) {
+        const bool opens = event == Json::parse_event_t::array_start || event == Json::parse_event_t::object_start;
+        if (opens && depth >= kMaxJsonDepth)
+            throw JsonSyntaxError("arrays and objects nested deeper than " + std::to_string(kMaxJsonDepth));
+        return true;
+    };
+    try {
+        return Json::parse(text, refuseDeepNesting);
+    } catch (const Json::exception& e) {
+        throw JsonSyntaxError(e.what());
+    }
+}
 
 bool DecodeBool(const Json& j, DecodeContext& c) {
     if (!j.is_boolean()) c.Fail("expected true or false");

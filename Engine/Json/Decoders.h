@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +18,21 @@
 namespace engine {
 
 using Json = nlohmann::json;
+
+// How deep arrays and objects may nest in text that ParseJson accepts. The library parses and frees
+// without recursing, but copies, compares and writes a value with one call per level, so a value
+// nested a few thousand deep overflows the stack; our data nests a handful of levels.
+inline constexpr int kMaxJsonDepth = 128;
+
+// Text that is no JSON value, or one nested deeper than kMaxJsonDepth.
+class JsonSyntaxError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The value of `text`; throws JsonSyntaxError for malformed text, for a number too large for a
+// double, and for nesting deeper than kMaxJsonDepth (refused while parsing, before it is built).
+Json ParseJson(std::string_view text);
 
 bool DecodeBool(const Json& j, DecodeContext& c);
 const std::string& DecodeText(const Json& j, DecodeContext& c);

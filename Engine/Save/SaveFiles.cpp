@@ -35,8 +35,8 @@ std::optional<nlohmann::json> ReadObject(std::string_view fileName) {
     if (in.bad()) FailIo("read", fileName, "read error");
     nlohmann::json object;
     try {
-        object = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number too large for a double
+        object = ParseJson(text.str());
+    } catch (const JsonSyntaxError& e) {
         throw SaveFormatError(std::string(fileName) + ": malformed JSON: " + e.what());
     }
     if (!object.is_object()) throw SaveFormatError(std::string(fileName) + ": expected an object of keyed values");

@@ -23,7 +23,7 @@ std::filesystem::path PathOf(std::string_view fileName);
 bool Exists(std::string_view fileName);
 
 // The stored value under `key`; nullopt when the file or the key is missing. Throws SaveFormatError
-// when the file is not a JSON object, SaveIoError when it cannot be read.
+// when the file is not a JSON object or nests deeper than kMaxJsonDepth, SaveIoError when it cannot be read.
 std::optional<SaveJson> ReadValue(std::string_view key, std::string_view fileName);
 
 // Creates or updates the file so that `key` holds `value`, keeping its other keys. The file is

@@ -76,7 +76,7 @@ BasePanel* UIManager::GetOrCreate(PanelMap& instances, const std::type_info& typ
                 engine::Instantiate(*source, transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f), &gameObject());
             copy->transform().SetLocalRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
             for (const auto& component : copy->components())
-                if (typeid(*component) == type) instance = static_cast<BasePanel*>(component.get());
+                if (engine::ClassOf(*component) == type) instance = static_cast<BasePanel*>(component.get());
             instances.Add(key, instance);
         }
     }

@@ -1,24 +1,15 @@
-// A TrueType font baked once into a texture of glyphs (printable ASCII and Latin-1), with the metrics
-// that text layout needs. Sizes are in pixels at the baked size; layout scales them. Fonts are read by
-// FreeType, which is made to take untrusted files: a damaged glyph is drawn as nothing.
+// A TrueType font baked once (BakeFont) into a texture of glyphs, with the metrics that text layout
+// needs. Sizes are in pixels at the baked size; layout scales them.
 #pragma once
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
-#include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
-
+#include "Engine/Backend/Gl/BakedFont.h"
 #include "Engine/Backend/Gl/Texture.h"
 
 namespace engine::gl {
-
-struct GlyphMetrics {
-    glm::vec2 min{0.f}, max{0.f};  // the glyph's box from the pen on the baseline, y down
-    glm::vec4 uv{0.f};             // u0, v0 (top), u1, v1 (bottom) in the atlas
-    float advance = 0.f;
-};
 
 class FontAtlas {
 public:

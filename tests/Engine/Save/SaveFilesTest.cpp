@@ -2,6 +2,7 @@
 #include <map>
 #include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Engine/Save/SaveFiles.h"
@@ -34,6 +35,12 @@ class SaveFilesTest : public ::testing::Test {
 protected:
     testing_support::TempDataFolder folder;
 };
+
+// A save file whose value under "slot" is an array inside `arrays - 1` more arrays: the file nests
+// `arrays + 1` deep with its own object.
+std::string FileNestingArrays(std::size_t arrays) {
+    return R"({"slot": )" + std::string(arrays, '[') + std::string(arrays, ']') + "}";
+}
 }  // namespace
 
 TEST_F(SaveFilesTest, ValuesRoundTripUnderTheirKeyAndOtherKeysStay) {
@@ -99,6 +106,28 @@ TEST_F(SaveFilesTest, ContentThatDoesNotFitIsAFormatErrorNamingTheField) {
         } catch (const SaveFormatError& e) {
             EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
         }
+    }
+}
+
+TEST_F(SaveFilesTest, NestingDeeperThanTheLimitIsAFormatErrorAndTheFileStays) {
+    folder.Write("slot.json", FileNestingArrays(kMaxJsonDepth - 1));
+    const auto atTheLimit = SaveFiles::ReadValue("slot", "slot.json");
+    ASSERT_TRUE(atTheLimit.has_value());
+    EXPECT_TRUE(atTheLimit->is_array());
+
+    for (const std::size_t arrays : {std::size_t{kMaxJsonDepth}, std::size_t{200000}}) {
+        SCOPED_TRACE(arrays);
+        const std::string content = FileNestingArrays(arrays);
+        folder.Write("slot.json", content);
+        try {
+            SaveFiles::Load("slot", "slot.json", Record{});
+            ADD_FAILURE() << "no error";
+        } catch (const SaveFormatError& e) {
+            EXPECT_THAT(e.what(), testing::StartsWith("slot.json: malformed JSON"));
+            EXPECT_THAT(e.what(), testing::HasSubstr("nested deeper than " + std::to_string(kMaxJsonDepth)));
+        }
+        EXPECT_THROW(SaveFiles::Save("other", 1, "slot.json"), SaveFormatError);
+        EXPECT_TRUE(folder.Read("slot.json") == content) << "the file changed";
     }
 }
 
