@@ -1,7 +1,9 @@
-// Frames per second of the renderer at the game's screen size offscreen: 300 flat-shaded meshes,
-// 200 alpha-blended sprites and a full user interface (panels, nine-slices, fill bars, labels).
-// Once drawn by the renderer directly, once through the scene drawer from the render and
-// user-interface models. The empty frame (clear, show, read back) is the floor to compare against.
+// What one frame of the renderer costs offscreen at the game's screen size: 300 flat-shaded
+// meshes, 200 alpha-blended sprites and a full user interface (panels, nine-slices, fill bars,
+// labels). Once queued on the renderer directly, once through the scene drawer from the render and
+// user-interface models; the empty frame (clear only) is the floor to compare against. Drawing is
+// timed up to the GPU's finish, the main thread's share apart (FrameTiming.h); reading the frame
+// back (glReadPixels) is timed on its own.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -23,6 +25,7 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
+#include "bench/FrameTiming.h"
 
 namespace {
 
@@ -139,35 +142,58 @@ private:
 
 enum class Content { Nothing, Direct, Models };
 
-void Frame(benchmark::State& state, Content content) {
-    std::unique_ptr<engine::SdlBackend> backend;
-    try {
-        backend = std::make_unique<engine::SdlBackend>(engine::SdlOptions{engine::kDefaultScreenSize, true, "bench"});
-    } catch (const engine::BackendError& e) {
-        state.SkipWithError(e.what());
-        return;
+// An offscreen backend drawing `content` each frame; null (the run skipped) when no GL context can be made.
+class Drawing {
+public:
+    Drawing(benchmark::State& state, Content content) {
+        try {
+            backend_ = std::make_unique<engine::SdlBackend>(engine::SdlOptions{engine::kDefaultScreenSize, true, "bench"});
+        } catch (const engine::BackendError& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
+        if (content == Content::Nothing) backend_->SetDrawer(nullptr);
+        if (content == Content::Direct) {
+            scene_ = std::make_unique<Scene>();
+            backend_->SetDrawer([scene = scene_.get()](Renderer& r) { scene->Draw(r); });
+        }
+        if (content == Content::Models) {
+            models_ = std::make_unique<ModelScene>();
+            engine::Runtime::Step(1.f / 60.f);  // every component created, enabled and started
+        }
     }
-    const Scene scene;
-    std::unique_ptr<ModelScene> models;
-    if (content == Content::Nothing) backend->SetDrawer(nullptr);
-    if (content == Content::Direct) backend->SetDrawer([&](Renderer& r) { scene.Draw(r); });
-    if (content == Content::Models) {
-        models = std::make_unique<ModelScene>();
-        engine::Runtime::Step(1.f / 60.f);  // every component created, enabled and started
-    }
-    for (auto _ : state) {
-        backend->Present();
-        // Wait for the GPU, so that each iteration is one whole frame.
-        benchmark::DoNotOptimize(backend->ReadFrame().rgba.data());
-    }
-    state.counters["frames_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    engine::SdlBackend* backend() const { return backend_.get(); }
+
+private:
+    // Made first and dropped last: the others hold GPU objects of its GL context.
+    std::unique_ptr<engine::SdlBackend> backend_;
+    std::unique_ptr<const Scene> scene_;
+    std::unique_ptr<ModelScene> models_;
+};
+
+void Draw(benchmark::State& state, Content content) {
+    const Drawing drawing(state, content);
+    if (engine::SdlBackend* backend = drawing.backend())
+        bench::TimeFrames(state, [&] { backend->Present(); }, [&] { backend->renderer().Finish(); });
 }
 
-void BM_EmptyFrame(benchmark::State& state) { Frame(state, Content::Nothing); }
-void BM_FullFrame(benchmark::State& state) { Frame(state, Content::Direct); }
-void BM_FullSceneFrame(benchmark::State& state) { Frame(state, Content::Models); }
-BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FullFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FullSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+void DrawEmptyFrame(benchmark::State& state) { Draw(state, Content::Nothing); }
+void DrawRendererScene(benchmark::State& state) { Draw(state, Content::Direct); }
+void DrawModelScene(benchmark::State& state) { Draw(state, Content::Models); }
+
+// The read-back alone, of a frame already drawn: the copy out of the GPU and the flip to rows from the top.
+void ReadBackFrame(benchmark::State& state) {
+    const Drawing drawing(state, Content::Direct);
+    engine::SdlBackend* backend = drawing.backend();
+    if (!backend) return;
+    backend->Present();
+    backend->renderer().Finish();
+    for (auto _ : state) benchmark::DoNotOptimize(backend->ReadFrame().rgba.data());
+}
+
+BENCHMARK(DrawEmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawRendererScene)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawModelScene)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReadBackFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -168,6 +168,8 @@ void SdlBackend::Present() {
     renderer_->BeginFrame(Color::Black());
     if (drawer_) drawer_(*renderer_);
     renderer_->EndFrame();
+    // Offscreen, nobody sees the window: the frame stays in the screen target for read-back.
+    if (options_.offscreen) return;
     renderer_->BlitToWindow(DrawableSize());
     SDL_GL_SwapWindow(window_);
 }

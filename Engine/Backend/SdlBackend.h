@@ -2,7 +2,8 @@
 // events fed to engine::Input (left button = touch tap), and the renderer drawing each frame into
 // the game's portrait screen, which the window shows letterboxed. Minimising or hiding the window
 // pauses the application (engine::Application::SetPaused), restoring or showing it resumes it. Offscreen, SDL's "offscreen"
-// video driver gives the same context with no display at all, which is how tests and CI render.
+// video driver gives the same context with no display at all, which is how tests and CI render;
+// there a frame is only drawn into the screen target, never copied to the window nor swapped.
 // The libraries it loads, the GL drivers among them, stay loaded until the process ends.
 #pragma once
 #include <functional>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -11,6 +12,10 @@ namespace engine::gl {
 namespace {
 
 const glm::vec3 kLightDirection = glm::normalize(glm::vec3(.4f, .8f, -.45f));
+
+// The depth buffer shares its pixels with a stencil that nothing uses. Cleared together they are
+// one plain fill; the depth alone would have to keep the stencil's bits (a read and a write a pixel).
+constexpr GLbitfield kDepthBits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
 
 // Clips a quad (rect with its uv) to `limit`, cutting the uv in proportion; false when nothing is left.
 bool Clip(ScreenRect& rect, glm::vec4& uv, const ScreenRect& limit) {
@@ -59,6 +64,14 @@ Renderer::Renderer(glm::ivec2 screenSize, const std::filesystem::path& font)
       quadShader_(shaders::kQuadVertex, shaders::kQuadFragment),
       white_(std::make_unique<Texture>(1, 1, Texture::Solid(255, 255, 255, 255))),
       font_(font) {
+    meshViewProjection_ = meshShader_.Location("viewProjection");
+    quadViewProjection_ = quadShader_.Location("viewProjection");
+    // Uniforms that never change stay set in their programs.
+    meshShader_.Use();
+    Shader::Set(meshShader_.Location("lightDirection"), kLightDirection);
+    quadShader_.Use();
+    Shader::Set(quadShader_.Location("image"), 0);
+    glUseProgram(0);
     glGenVertexArrays(1, &streamArray_);
     glBindVertexArray(streamArray_);
     glGenBuffers(1, &streamBuffer_);
@@ -89,14 +102,16 @@ void Renderer::BeginFrame(Color background) {
     ui_.clear();
     target_.Bind();
     glClearColor(background.r, background.g, background.b, background.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | kDepthBits);
 }
 
 void Renderer::SetCamera(const glm::mat4& view, const glm::mat4& projection, std::optional<Color> background,
                          glm::vec4 screenPart) {
     FlushCamera();
-    view_ = view;
-    projection_ = projection;
+    viewProjection_ = projection * view;
+    const glm::mat4 inverseView = glm::inverse(view);
+    cameraRight_ = glm::vec3(inverseView[0]);
+    cameraUp_ = glm::vec3(inverseView[1]);
     const glm::vec2 size = screenSize();
     const glm::ivec2 lo = glm::round(glm::vec2(screenPart.x, screenPart.y) * size);
     const glm::ivec2 hi = glm::round(glm::vec2(screenPart.x + screenPart.z, screenPart.y + screenPart.w) * size);
@@ -104,11 +119,11 @@ void Renderer::SetCamera(const glm::mat4& view, const glm::mat4& projection, std
     glScissor(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
     glEnable(GL_SCISSOR_TEST);
     if (background) glClearColor(background->r, background->g, background->b, background->a);
-    glClear(GL_DEPTH_BUFFER_BIT | (background ? GL_COLOR_BUFFER_BIT : 0));
+    glClear(kDepthBits | (background ? GL_COLOR_BUFFER_BIT : 0));
 }
 
 void Renderer::DrawMesh(const Mesh& mesh, const glm::mat4& model, Color colour) {
-    (colour.a < 1.f ? transparent_ : opaque_).push_back({&mesh, model, colour});
+    (colour.a < 1.f ? transparent_ : opaque_).push_back({&mesh, {model, colour}});
 }
 
 void Renderer::DrawSprite(const Sprite& sprite) {
@@ -119,8 +134,7 @@ void Renderer::DrawSprite(const Sprite& sprite) {
 }
 
 void Renderer::DrawBillboard(glm::vec3 centre, float size, Color colour, const Texture* texture, int sortingOrder) {
-    const glm::mat4 inverseView = glm::inverse(view_);
-    const glm::vec3 right = glm::vec3(inverseView[0]) * (size / 2.f), up = glm::vec3(inverseView[1]) * (size / 2.f);
+    const glm::vec3 right = cameraRight_ * (size / 2.f), up = cameraUp_ * (size / 2.f);
     DrawSprite({{centre - right - up, centre + right - up, centre + right + up, centre - right + up}, texture,
                 {0.f, 0.f, 1.f, 1.f}, colour, sortingOrder});
 }
@@ -161,31 +175,23 @@ void Renderer::DrawText(const std::vector<TextRun>& runs, const TextBox& box) {
 
 float Renderer::DepthOf(glm::vec3 worldPoint) const {
     // Depth after projection grows with distance whichever way the camera's axes point.
-    const glm::vec4 clip = projection_ * view_ * glm::vec4(worldPoint, 1.f);
+    const glm::vec4 clip = viewProjection_ * glm::vec4(worldPoint, 1.f);
     return clip.w != 0.f ? clip.z / clip.w : clip.z;
 }
 
-void Renderer::DrawMeshItem(const MeshItem& item) const {
-    meshShader_.Set("model", item.model);
-    meshShader_.Set("colour", item.colour);
-    item.mesh->Draw();
-}
-
 void Renderer::FlushCamera() {
-    const glm::mat4 viewProjection = projection_ * view_;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    meshShader_.Use();
-    meshShader_.Set("viewProjection", viewProjection);
-    meshShader_.Set("lightDirection", kLightDirection);
-    for (const MeshItem& m : opaque_) DrawMeshItem(m);
+    UseMeshShader();
+    DrawMeshes(GroupedByMesh(opaque_));
 
     std::vector<SortedItem> sorted;
+    sorted.reserve(transparent_.size() + sprites_.size());
     for (std::size_t i = 0; i < transparent_.size(); ++i)
-        sorted.push_back({true, i, 0, DepthOf(glm::vec3(transparent_[i].model[3]))});
+        sorted.push_back({true, i, 0, DepthOf(glm::vec3(transparent_[i].instance.model[3]))});
     for (std::size_t i = 0; i < sprites_.size(); ++i) {
         glm::vec3 centre{0.f};
         for (const Vertex& v : sprites_[i].quad.corners) centre += v.position / 4.f;
@@ -198,23 +204,29 @@ void Renderer::FlushCamera() {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    std::vector<const QuadItem*> run;
-    for (std::size_t i = 0; i <= sorted.size(); ++i) {
-        if (i < sorted.size() && !sorted[i].isMesh) {
-            run.push_back(&sprites_[sorted[i].index].quad);
-            continue;
+    // Blending needs the sorted order: each run of meshes, or of sprites, is one batch.
+    std::vector<const MeshItem*> meshes;
+    std::vector<const QuadItem*> quads;
+    for (std::size_t first = 0; first < sorted.size();) {
+        const bool isMesh = sorted[first].isMesh;
+        std::size_t end = first;
+        for (; end < sorted.size() && sorted[end].isMesh == isMesh; ++end) {
+            if (isMesh) meshes.push_back(&transparent_[sorted[end].index]);
+            else quads.push_back(&sprites_[sorted[end].index].quad);
         }
-        DrawQuads(run, viewProjection);
-        run.clear();
-        if (i == sorted.size()) break;
-        meshShader_.Use();
-        meshShader_.Set("viewProjection", viewProjection);
-        meshShader_.Set("lightDirection", kLightDirection);
-        DrawMeshItem(transparent_[sorted[i].index]);
+        if (isMesh) {
+            UseMeshShader();
+            DrawMeshes(meshes);
+            meshes.clear();
+        } else {
+            DrawQuads(quads, viewProjection_);
+            quads.clear();
+        }
+        first = end;
     }
-    DrawLines(lines_, viewProjection);
+    DrawLines(lines_, viewProjection_);
     glDisable(GL_DEPTH_TEST);
-    DrawLines(overlayLines_, viewProjection);
+    DrawLines(overlayLines_, viewProjection_);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
 
@@ -225,6 +237,40 @@ void Renderer::FlushCamera() {
     overlayLines_.clear();
 }
 
+std::vector<const Renderer::MeshItem*> Renderer::GroupedByMesh(const std::vector<MeshItem>& items) {
+    std::unordered_map<const Mesh*, std::size_t> firstQueued;
+    for (const MeshItem& item : items) firstQueued.try_emplace(item.mesh, firstQueued.size());
+    std::vector<const MeshItem*> grouped;
+    grouped.reserve(items.size());
+    for (const MeshItem& item : items) grouped.push_back(&item);
+    std::stable_sort(grouped.begin(), grouped.end(),
+                     [&](const MeshItem* a, const MeshItem* b) { return firstQueued.at(a->mesh) < firstQueued.at(b->mesh); });
+    return grouped;
+}
+
+void Renderer::DrawMeshes(const std::vector<const MeshItem*>& meshes) {
+    for (std::size_t first = 0; first < meshes.size();) {
+        instances_.clear();
+        std::size_t end = first;
+        for (; end < meshes.size() && meshes[end]->mesh == meshes[first]->mesh; ++end) instances_.push_back(meshes[end]->instance);
+        meshes[first]->mesh->Draw(instances_);
+        first = end;
+    }
+}
+
+void Renderer::UseMeshShader() const {
+    meshShader_.Use();
+    Shader::Set(meshViewProjection_, viewProjection_);
+}
+
+void Renderer::UseQuadShader(const glm::mat4& viewProjection) const {
+    quadShader_.Use();
+    Shader::Set(quadViewProjection_, viewProjection);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(streamArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
+}
+
 void Renderer::DrawQuads(const std::vector<const QuadItem*>& quads, const glm::mat4& viewProjection) {
     if (quads.empty()) return;
     stream_.clear();
@@ -232,12 +278,7 @@ void Renderer::DrawQuads(const std::vector<const QuadItem*>& quads, const glm::m
         const auto& c = q->corners;
         stream_.insert(stream_.end(), {c[0], c[1], c[2], c[0], c[2], c[3]});
     }
-    quadShader_.Use();
-    quadShader_.Set("viewProjection", viewProjection);
-    quadShader_.Set("image", 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(streamArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
+    UseQuadShader(viewProjection);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream_.size() * sizeof(Vertex)), stream_.data(), GL_STREAM_DRAW);
     std::size_t first = 0;
     while (first < quads.size()) {
@@ -251,13 +292,8 @@ void Renderer::DrawQuads(const std::vector<const QuadItem*>& quads, const glm::m
 
 void Renderer::DrawLines(const std::vector<Vertex>& lines, const glm::mat4& viewProjection) {
     if (lines.empty()) return;
-    quadShader_.Use();
-    quadShader_.Set("viewProjection", viewProjection);
-    quadShader_.Set("image", 0);
-    glActiveTexture(GL_TEXTURE0);
+    UseQuadShader(viewProjection);
     glBindTexture(GL_TEXTURE_2D, white_->id());
-    glBindVertexArray(streamArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lines.size() * sizeof(Vertex)), lines.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lines.size()));
 }

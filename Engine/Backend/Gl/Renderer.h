@@ -1,6 +1,8 @@
 // Draws one frame into the screen target: per camera, opaque flat-shaded meshes, then transparent
 // meshes and sprites (by sorting order, then far to near), then debug lines; the user interface
-// last, on top, in call order. Calls between BeginFrame and EndFrame queue; EndFrame draws.
+// last, on top, in call order. Calls between BeginFrame and EndFrame queue; EndFrame draws, in
+// batches: every copy of a mesh in one draw call (opaque ones grouped by mesh, transparent ones
+// when they follow each other in the sorted order), and runs of quads of one texture in one call.
 // Needs a current OpenGL 3.3 core context.
 #pragma once
 #include <array>
@@ -79,6 +81,8 @@ public:
     // Shows the last frame in the window's framebuffer, letterboxed.
     void BlitToWindow(glm::ivec2 windowSize) const { target_.BlitToWindow(windowSize); }
     Picture ReadFrame() const { return target_.Read(); }
+    // Waits until the GPU has drawn everything queued so far.
+    void Finish() const { glFinish(); }
 
 private:
     struct Vertex {
@@ -97,8 +101,7 @@ private:
     };
     struct MeshItem {
         const Mesh* mesh;
-        glm::mat4 model;
-        Color colour;
+        MeshInstance instance;
     };
     // A transparent thing of the world: a mesh (index into meshes) or a sprite (into sprites).
     struct SortedItem {
@@ -109,22 +112,32 @@ private:
     };
 
     void FlushCamera();
-    void DrawMeshItem(const MeshItem& item) const;
+    // Opaque meshes hide each other by depth, not by the order they are drawn in: grouped by mesh (in the
+    // order each mesh first came, and queue order within a group) they take one draw call each.
+    static std::vector<const MeshItem*> GroupedByMesh(const std::vector<MeshItem>& items);
+    // Draws meshes in order, one instanced draw call per run of the same mesh.
+    void DrawMeshes(const std::vector<const MeshItem*>& meshes);
     // Draws quads in order, one draw call per run of the same texture.
     void DrawQuads(const std::vector<const QuadItem*>& quads, const glm::mat4& viewProjection);
     void DrawLines(const std::vector<Vertex>& lines, const glm::mat4& viewProjection);
+    void UseMeshShader() const;
+    // The quad program with its vertex stream bound, for quads and lines.
+    void UseQuadShader(const glm::mat4& viewProjection) const;
     void PushUiQuad(const ScreenRect& rect, glm::vec4 uv, Color colour, GLuint texture);
     float DepthOf(glm::vec3 worldPoint) const;
 
     ScreenTarget target_;
     Shader meshShader_, quadShader_;
+    GLint meshViewProjection_, quadViewProjection_;
     std::unique_ptr<Texture> white_;
     FontAtlas font_;
     TextureCache textures_;
     GLuint streamArray_ = 0, streamBuffer_ = 0;
     std::vector<Vertex> stream_;
+    std::vector<MeshInstance> instances_;
 
-    glm::mat4 view_{1.f}, projection_{1.f};
+    glm::mat4 viewProjection_{1.f};
+    glm::vec3 cameraRight_{1.f, 0.f, 0.f}, cameraUp_{0.f, 1.f, 0.f};
     std::vector<MeshItem> opaque_, transparent_;
     std::vector<SpriteItem> sprites_;
     std::vector<Vertex> lines_, overlayLines_;

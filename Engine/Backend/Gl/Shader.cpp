@@ -57,15 +57,10 @@ Shader::~Shader() { glDeleteProgram(program_); }
 
 void Shader::Use() const { glUseProgram(program_); }
 
-void Shader::Set(const char* name, const glm::mat4& value) const {
-    glUniformMatrix4fv(glGetUniformLocation(program_, name), 1, GL_FALSE, glm::value_ptr(value));
-}
-void Shader::Set(const char* name, const glm::vec3& value) const {
-    glUniform3f(glGetUniformLocation(program_, name), value.x, value.y, value.z);
-}
-void Shader::Set(const char* name, const Color& value) const {
-    glUniform4f(glGetUniformLocation(program_, name), value.r, value.g, value.b, value.a);
-}
-void Shader::Set(const char* name, int value) const { glUniform1i(glGetUniformLocation(program_, name), value); }
+GLint Shader::Location(const char* name) const { return glGetUniformLocation(program_, name); }
+
+void Shader::Set(GLint location, const glm::mat4& value) { glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value)); }
+void Shader::Set(GLint location, const glm::vec3& value) { glUniform3f(location, value.x, value.y, value.z); }
+void Shader::Set(GLint location, int value) { glUniform1i(location, value); }
 
 }  // namespace engine::gl

@@ -1,11 +1,11 @@
-// A linked GPU program from vertex and fragment sources, with uniform setters by name.
+// A linked GPU program from vertex and fragment sources. Its uniforms are set by location, found
+// once by name (a lookup by name costs a search in the driver on every call).
 #pragma once
 #include <string_view>
 
 #include <glm/mat4x4.hpp>
 
 #include "Engine/Backend/Gl/Gl.h"
-#include "Engine/Core/Color.h"
 
 namespace engine::gl {
 
@@ -18,10 +18,12 @@ public:
     Shader& operator=(const Shader&) = delete;
 
     void Use() const;
-    void Set(const char* name, const glm::mat4& value) const;
-    void Set(const char* name, const glm::vec3& value) const;
-    void Set(const char* name, const Color& value) const;
-    void Set(const char* name, int value) const;
+    // The uniform's location; -1 when the program has no such uniform (setting it does nothing).
+    GLint Location(const char* name) const;
+    // Set a uniform of the program in use.
+    static void Set(GLint location, const glm::mat4& value);
+    static void Set(GLint location, const glm::vec3& value);
+    static void Set(GLint location, int value);
 
 private:
     GLuint program_ = 0;

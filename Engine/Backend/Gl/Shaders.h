@@ -4,27 +4,31 @@
 namespace engine::gl::shaders {
 
 // Flat shading: the face normal comes from the screen-space derivatives of the world position, so
-// meshes need no normals and every triangle is lit evenly.
+// meshes need no normals and every triangle is lit evenly. Each instance brings its model matrix
+// and colour (gl::MeshInstance), so that one draw call paints every copy of a mesh.
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
-uniform mat4 model;
+layout(location = 1) in mat4 model;
+layout(location = 5) in vec4 colour;
 uniform mat4 viewProjection;
 out vec3 worldPosition;
+flat out vec4 instanceColour;
 void main() {
     vec4 world = model * vec4(position, 1.0);
     worldPosition = world.xyz;
+    instanceColour = colour;
     gl_Position = viewProjection * world;
 })";
 
 inline constexpr const char* kMeshFragment = R"(#version 330 core
 in vec3 worldPosition;
-uniform vec4 colour;
+flat in vec4 instanceColour;
 uniform vec3 lightDirection;
 out vec4 fragment;
 void main() {
     vec3 normal = normalize(cross(dFdx(worldPosition), dFdy(worldPosition)));
     float light = 0.65 + 0.35 * abs(dot(normal, lightDirection));
-    fragment = vec4(colour.rgb * light, colour.a);
+    fragment = vec4(instanceColour.rgb * light, instanceColour.a);
 })";
 
 inline constexpr const char* kQuadVertex = R"(#version 330 core

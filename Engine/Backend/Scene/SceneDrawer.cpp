@@ -29,11 +29,15 @@ void ClipRight(gl::Sprite& sprite, float share) {
 
 Color MaterialColour(const Renderer& r) { return r.activeMaterial() ? r.activeMaterial()->color() : Color::White(); }
 
-template <class T>
-std::vector<T*> Enabled(SceneObject& object) {
-    std::vector<T*> found = object.GetComponents<T>();
-    std::erase_if(found, [](T* c) { return !c->isActiveAndEnabled(); });
-    return found;
+// Calls `visit` for each enabled T of an object that is active in the hierarchy, in component order.
+template <class T, class Visit>
+void ForEachEnabled(const SceneObject& object, Visit&& visit) {
+    for (const auto& component : object.components())
+        if (auto* t = dynamic_cast<T*>(component.get()); t && t->enabled()) visit(*t);
+}
+
+bool Draws(const Component& c) {
+    return c.enabled() && (dynamic_cast<const Renderer*>(&c) || dynamic_cast<const ParticleSystem*>(&c));
 }
 
 // The screen rectangle (pixels, origin bottom left) around the element's corners.
@@ -84,51 +88,59 @@ void DrawLabel(gl::Renderer& renderer, const Canvas& canvas, const Label& label)
 }  // namespace
 
 void SceneDrawer::Draw(gl::Renderer& renderer) {
-    std::vector<Camera*> cameras = SceneManager::FindObjectsOfType<Camera>();
-    std::erase_if(cameras, [](Camera* c) { return !c->isActiveAndEnabled(); });
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
-    for (std::size_t i = 0; i < cameras.size(); ++i) DrawWorld(renderer, *cameras[i], i == 0);
+    // One walk of the scenes finds the cameras and what they draw; each camera then goes over that list.
+    std::vector<const Camera*> cameras;
+    std::vector<const SceneObject*> drawn;
+    SceneManager::ForEachActiveObject([&](SceneObject& object) {
+        ForEachEnabled<Camera>(object, [&](const Camera& camera) { cameras.push_back(&camera); });
+        if (std::ranges::any_of(object.components(), [](const auto& c) { return Draws(*c); })) drawn.push_back(&object);
+    });
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    for (std::size_t i = 0; i < cameras.size(); ++i) DrawWorld(renderer, *cameras[i], i == 0, drawn);
     for (Canvas* canvas : Canvas::RootCanvasesInDrawingOrder()) DrawCanvas(renderer, *canvas, canvas->gameObject());
 }
 
-void SceneDrawer::DrawWorld(gl::Renderer& renderer, const Camera& camera, bool first) {
+void SceneDrawer::DrawWorld(gl::Renderer& renderer, const Camera& camera, bool first,
+                            const std::vector<const SceneObject*>& drawn) {
     // The first camera paints the background; later ones draw over it.
     renderer.SetCamera(camera.worldToCameraMatrix(), camera.projectionMatrix(),
                        first ? std::optional<Color>(camera.backgroundColor()) : std::nullopt, camera.rect());
-    SceneManager::ForEachActiveObject([&](SceneObject& object) { DrawObject(renderer, object); });
+    for (const SceneObject* object : drawn) DrawObject(renderer, *object);
     for (const DebugLine& line : Runtime::GetSystem<DebugLines>().Lines())
         renderer.DrawLine(line.start, line.end, line.color, line.depthTest);
 }
 
-void SceneDrawer::DrawObject(gl::Renderer& renderer, SceneObject& object) {
+void SceneDrawer::DrawObject(gl::Renderer& renderer, const SceneObject& object) {
     const glm::mat4 model = object.transform().localToWorldMatrix();
-    for (MeshRenderer* r : Enabled<MeshRenderer>(object))
-        if (r->mesh()) renderer.DrawMesh(GpuMesh(*r->mesh()), model, MaterialColour(*r));
-    for (SpriteRenderer* r : Enabled<SpriteRenderer>(object)) {
-        const Sprite& sprite = r->sprite();
-        if (!sprite) continue;
+    ForEachEnabled<MeshRenderer>(object, [&](const MeshRenderer& r) {
+        if (r.mesh()) renderer.DrawMesh(GpuMesh(*r.mesh()), model, MaterialColour(r));
+    });
+    ForEachEnabled<SpriteRenderer>(object, [&](const SpriteRenderer& r) {
+        const Sprite& sprite = r.sprite();
+        if (!sprite) return;
         gl::Sprite drawn;
         drawn.corners = gl::QuadCorners(model, sprite.size(), sprite.frame()->pivot);
         drawn.texture = renderer.textures().Find(*sprite.sheet());
         if (drawn.texture) drawn.uv = gl::TextureCache::UvOf(sprite, *drawn.texture);
-        if (r->flipX()) std::swap(drawn.uv.x, drawn.uv.z);
-        if (r->flipY()) std::swap(drawn.uv.y, drawn.uv.w);
-        drawn.colour = Multiply(MaterialColour(*r), r->color());
-        drawn.sortingOrder = r->sortingOrder();
-        if (const Material* material = r->activeMaterial()) {
+        if (r.flipX()) std::swap(drawn.uv.x, drawn.uv.z);
+        if (r.flipY()) std::swap(drawn.uv.y, drawn.uv.w);
+        drawn.colour = Multiply(MaterialColour(r), r.color());
+        drawn.sortingOrder = r.sortingOrder();
+        if (const Material* material = r.activeMaterial()) {
             drawn.greyscale = material->IsKeywordEnabled(kGreyscaleKeyword);
             ClipRight(drawn, std::clamp(material->GetFloat(kClipUvRight), 0.f, 1.f));
         }
         renderer.DrawSprite(drawn);
-    }
-    for (ParticleSystem* system : Enabled<ParticleSystem>(object))
-        for (const Particle& p : system->particles()) renderer.DrawBillboard(p.position, p.size, p.color);
+    });
+    ForEachEnabled<ParticleSystem>(object, [&](const ParticleSystem& system) {
+        for (const Particle& p : system.particles()) renderer.DrawBillboard(p.position, p.size, p.color);
+    });
 }
 
 void SceneDrawer::DrawCanvas(gl::Renderer& renderer, const Canvas& canvas, SceneObject& object) {
     // Pre-order in child order: parents behind their children, later siblings in front.
-    for (Image* image : Enabled<Image>(object)) DrawImage(renderer, canvas, *image);
-    for (Label* label : Enabled<Label>(object)) DrawLabel(renderer, canvas, *label);
+    ForEachEnabled<Image>(object, [&](const Image& image) { DrawImage(renderer, canvas, image); });
+    ForEachEnabled<Label>(object, [&](const Label& label) { DrawLabel(renderer, canvas, label); });
     for (std::size_t i = 0; i < object.children().size(); ++i) {
         SceneObject& child = *object.children()[i];
         if (child.activeSelf()) DrawCanvas(renderer, canvas, child);

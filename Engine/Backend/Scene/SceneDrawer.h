@@ -4,6 +4,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "Engine/Backend/Gl/Renderer.h"
 
@@ -23,8 +24,9 @@ public:
     void Draw(gl::Renderer& renderer);
 
 private:
-    void DrawWorld(gl::Renderer& renderer, const Camera& camera, bool first);
-    void DrawObject(gl::Renderer& renderer, SceneObject& object);
+    // The objects `drawn` (those with something enabled to draw) as the camera sees them.
+    void DrawWorld(gl::Renderer& renderer, const Camera& camera, bool first, const std::vector<const SceneObject*>& drawn);
+    void DrawObject(gl::Renderer& renderer, const SceneObject& object);
     void DrawCanvas(gl::Renderer& renderer, const Canvas& canvas, SceneObject& object);
     const gl::Mesh& GpuMesh(const Mesh& mesh);
 

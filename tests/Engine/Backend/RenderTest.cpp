@@ -1,4 +1,7 @@
 // Pixels read back from offscreen frames: meshes, sprites, lines and the user interface.
+#include <map>
+#include <string>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "tests/Engine/Backend/OffscreenTest.h"
@@ -33,15 +36,18 @@ protected:
             }
         return dark;
     }
-    std::unique_ptr<engine::gl::Mesh> cube_;
-    engine::gl::Mesh& Cube() {
-        if (!cube_) cube_ = std::make_unique<engine::gl::Mesh>(*engine::Meshes::Find("Cube"));
-        return *cube_;
+    // The named mesh on the GPU, made on first use and kept until the GL context goes.
+    engine::gl::Mesh& GpuMesh(const std::string& name) {
+        auto& mesh = meshes_[name];
+        if (!mesh) mesh = std::make_unique<engine::gl::Mesh>(*engine::Meshes::Find(name));
+        return *mesh;
     }
+    engine::gl::Mesh& Cube() { return GpuMesh("Cube"); }
     void TearDown() override {
-        cube_.reset();
+        meshes_.clear();
         OffscreenTest::TearDown();
     }
+    std::map<std::string, std::unique_ptr<engine::gl::Mesh>> meshes_;
 };
 
 TEST_F(RenderTest, MeshIsDrawnFlatShadedInItsColourAtItsScreenPoint) {
@@ -72,6 +78,51 @@ TEST_F(RenderTest, NearerMeshHidesFartherWhateverTheOrderOfDrawing) {
     const auto a = PixelAt(draw(true), 100, 50), b = PixelAt(draw(false), 100, 50);
     EXPECT_EQ(a.r, b.r);
     EXPECT_EQ(a.b, b.b);
+}
+
+TEST_F(RenderTest, WhatWasNearerInTheLastFrameHidesNothingInTheNext) {
+    const auto draw = [&](float z, Color colour) {
+        return Render([&](Renderer& r) {
+            PixelCamera(r);
+            r.DrawMesh(Cube(), At({100.f, 50.f, z}, 30.f), colour);
+        });
+    };
+    draw(50.f, kRed);
+    const auto far = PixelAt(draw(-50.f, kBlue), 100, 50);
+    EXPECT_EQ(far.r, 0);
+    EXPECT_GT(far.b, 120);
+}
+
+TEST_F(RenderTest, CopiesOfOneMeshEachKeepTheirOwnPlaceAndColour) {
+    const Color colours[3] = {kRed, kGreen, kBlue};
+    const Picture frame = Render([&](Renderer& r) {
+        PixelCamera(r);
+        for (int i = 0; i < 3; ++i) r.DrawMesh(Cube(), At({40.f + 60.f * float(i), 50.f, 0.f}, 20.f), colours[i]);
+    });
+    for (int i = 0; i < 3; ++i) {
+        const auto p = PixelAt(frame, 40 + 60 * i, 50);
+        EXPECT_EQ(p.r > 0, i == 0) << "copy " << i;
+        EXPECT_EQ(p.g > 0, i == 1) << "copy " << i;
+        EXPECT_EQ(p.b > 0, i == 2) << "copy " << i;
+    }
+    EXPECT_EQ(PixelAt(frame, 70, 50).r + PixelAt(frame, 70, 50).g + PixelAt(frame, 70, 50).b, 0);  // between copies
+}
+
+TEST_F(RenderTest, SpriteBetweenTwoCopiesOfATransparentMeshBlendsBetweenThem) {
+    // Far to near: a red quad mesh, a green sprite, a blue copy of the same mesh; queued meshes first.
+    const Picture frame = Render([&](Renderer& r) {
+        PixelCamera(r);
+        engine::gl::Mesh& quad = GpuMesh("Quad");
+        r.DrawMesh(quad, At({100.f, 50.f, -20.f}, 40.f), {1.f, 0.f, 0.f, .5f});
+        r.DrawMesh(quad, At({100.f, 50.f, 20.f}, 40.f), {0.f, 0.f, 1.f, .5f});
+        r.DrawSprite({engine::gl::QuadCorners(At({100.f, 50.f, 0.f}, 1.f), {40.f, 40.f}), nullptr,
+                      {0.f, 0.f, 1.f, 1.f}, {0.f, 1.f, 0.f, .5f}, 0});
+    });
+    const auto p = PixelAt(frame, 100, 50);
+    EXPECT_NEAR(p.g, 64, 3);  // half green, halved again by the blue in front
+    EXPECT_GT(p.b, 40);
+    EXPECT_GT(p.r, 10);
+    EXPECT_LT(p.r, p.b);
 }
 
 TEST_F(RenderTest, SpriteAlphaBlendsOverWhatIsBehind) {

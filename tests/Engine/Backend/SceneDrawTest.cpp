@@ -121,6 +121,51 @@ TEST_F(SceneDrawTest, CameraDrawsOnlyItsPartOfTheScreen) {
     EXPECT_EQ(PixelAt(frame, 50, 50).b, 0);
 }
 
+TEST_F(SceneDrawTest, EveryCameraDrawsTheSceneInItsOwnPartOfTheScreen) {
+    Camera& left = MakeCamera();
+    left.SetRect({0.f, 0.f, .5f, 1.f});
+    MakeCamera().SetRect({.5f, 0.f, .5f, 1.f});
+    auto* renderer = SceneObject::Create("Cube")->AddComponent<MeshRenderer>();
+    renderer->SetMesh(MeshRef("Cube"));
+    renderer->material().SetColor(kRed);
+
+    const Picture frame = Frame();
+    // The cube stands before both cameras: in the middle of each half.
+    EXPECT_GT(PixelAt(frame, 50, 50).r, 120);
+    EXPECT_GT(PixelAt(frame, 150, 50).r, 120);
+    EXPECT_EQ(PixelAt(frame, 100, 95).r, 0);
+}
+
+// A way to keep an object's mesh renderer from drawing.
+struct HiddenCase {
+    const char* name;
+    void (*hide)(SceneObject& parent, SceneObject& object, MeshRenderer& renderer);
+};
+void PrintTo(const HiddenCase& c, std::ostream* os) { *os << c.name; }
+
+class HiddenRendererTest : public SceneDrawTest, public testing::WithParamInterface<HiddenCase> {};
+
+TEST_P(HiddenRendererTest, DrawsNothing) {
+    Camera& camera = MakeCamera();
+    SceneObject* parent = SceneObject::Create("Parent");
+    SceneObject* cube = SceneObject::Create("Cube", parent);
+    auto* renderer = cube->AddComponent<MeshRenderer>();
+    renderer->SetMesh(MeshRef("Cube"));
+    renderer->material().SetColor(kRed);
+    ASSERT_GT(PixelAt(Frame(), kScreen.x / 2, kScreen.y / 2).r, 120);
+
+    GetParam().hide(*parent, *cube, *renderer);
+    const auto p = PixelAt(Frame(), kScreen.x / 2, kScreen.y / 2);
+    EXPECT_EQ(p.r, static_cast<int>(std::lround(camera.backgroundColor().r * 255.f)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, HiddenRendererTest, testing::Values(
+    HiddenCase{"DisabledRenderer", [](SceneObject&, SceneObject&, MeshRenderer& r) { r.SetEnabled(false); }},
+    HiddenCase{"InactiveObject", [](SceneObject&, SceneObject& o, MeshRenderer&) { o.SetActive(false); }},
+    HiddenCase{"InactiveParent", [](SceneObject& p, SceneObject&, MeshRenderer&) { p.SetActive(false); }},
+    HiddenCase{"NoMesh", [](SceneObject&, SceneObject&, MeshRenderer& r) { r.SetMesh(MeshRef()); }}),
+    [](const testing::TestParamInfo<HiddenCase>& info) { return std::string(info.param.name); });
+
 TEST_F(SceneDrawTest, SpriteRendererBlendsItsColourAndAlphaOverTheBackground) {
     Camera& camera = MakeCamera();
     auto* sprite = SceneObject::Create("Sprite")->AddComponent<SpriteRenderer>();
