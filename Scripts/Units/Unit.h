@@ -105,9 +105,6 @@ protected:
     void Destroyed() override;
 
 private:
-    friend class UnitCombatBehavior;
-    friend class UnitTileBehavior;
-
     void ChangeState(UnitState newState);
     Tile* TileUnder() const;
     void TurnEndHandler(Quarn::Events::TurnEnd& record);

@@ -16,7 +16,7 @@ void UnitBehavior::SwitchTo(bool isActive) {
 void UnitBehavior::UpdateMoveSpeedFloat(float scale) const {
     engine::NavigationAgent* agent = unit ? unit->Agent() : nullptr;
     engine::Animator* animator = unit ? unit->Animator() : nullptr;
-    if (!agent || !animator) return;
+    if (!agent || !animator || scale <= 0.f) return;
     animator->SetFloat("MoveSpeed", std::clamp(glm::length(agent->velocity()) / scale, 0.1f, 1.f));
 }
 

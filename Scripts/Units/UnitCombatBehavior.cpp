@@ -128,7 +128,8 @@ void UnitCombatBehavior::UpdateCharge() {
     if (!arena || arrived) return;
     const engine::NavigationAgent* agent = unit->Agent();
     const float remaining = agent->remainingDistance();
-    if (remaining < kArrivalDistance) {
+    const engine::NavMeshPathStatus path = agent->pathPending() ? engine::NavMeshPathStatus::PathComplete : agent->pathStatus();
+    if (remaining < kArrivalDistance && path == engine::NavMeshPathStatus::PathComplete) {
         arrived = true;
         unit->ReachedCombatPosition();
         return;
@@ -138,8 +139,10 @@ void UnitCombatBehavior::UpdateCharge() {
         bestRemainingDistance = remaining;
         lastProgressTime = now;
     }
-    const bool noPath = !agent->pathPending() && agent->pathStatus() == engine::NavMeshPathStatus::PathInvalid;
-    if (noPath || now - lastProgressTime >= ChargeGiveUpTime) PutOnSlot();
+    // A partial path ends short of the slot: at its end the unit has gone as far as it can.
+    const bool stuck = path == engine::NavMeshPathStatus::PathInvalid ||
+                       (path == engine::NavMeshPathStatus::PathPartial && remaining < kArrivalDistance);
+    if (stuck || now - lastProgressTime >= ChargeGiveUpTime) PutOnSlot();
 }
 
 void UnitCombatBehavior::PutOnSlot() {

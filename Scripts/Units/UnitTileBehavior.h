@@ -29,9 +29,6 @@ public:
     // Arms the wander: it starts 8 to 15 seconds of game time from now.
     void UpdateNextMoveTime();
 
-    // A random point 0.25 to 0.4 from the tile's centre, in the ground plane.
-    static glm::vec3 RandomOffset();
-
     static void Fields(engine::FieldList<UnitTileBehavior>& f);
 
 protected:
@@ -39,6 +36,8 @@ protected:
     void Tick() override;
 
 private:
+    // A random point 0.25 to 0.4 from the tile's centre, in the ground plane.
+    static glm::vec3 RandomOffset();
     void Wander();
     void WalkBack();
     Tile* WanderTarget() const;
