@@ -33,8 +33,13 @@
 #include "Scripts/Flow/VideoBotMove.h"
 #include "Scripts/Test/TestManager.h"
 #include "Scripts/TileEvents/TileEventCastle.h"
+#include "Scripts/TileEvents/TileEventHamlet.h"
 #include "Scripts/TileEvents/TileEventLookout.h"
 #include "Scripts/TileEvents/TileEventMine.h"
+#include "Scripts/TileEvents/TileEventPrize.h"
+#include "Scripts/TileEvents/TileEventPrizeCurrency.h"
+#include "Scripts/TileEvents/TileEventRuins.h"
+#include "Scripts/TileEvents/TileEventRuinsSimple.h"
 #include "Scripts/Test/TestVariables.h"
 #include "Scripts/Units/FightTile.h"
 #include "Scripts/UI/CurrencyCounter.h"
@@ -53,6 +58,9 @@
 #include "Scripts/UI/TabView/TabViewToggle.h"
 #include "Scripts/UI/TechUpCard.h"
 #include "Scripts/UI/TechUpOverlay.h"
+#include "Scripts/UI/TileEventCard.h"
+#include "Scripts/UI/TileEventHamletOverlay.h"
+#include "Scripts/UI/TileEventRuinsOverlay.h"
 #include "Scripts/Units/HealthBar.h"
 #include "Scripts/Units/Projectile.h"
 #include "Scripts/Units/Unit.h"
@@ -97,8 +105,13 @@ void RegisterScriptClasses() {
         ENGINE_COMPONENT(registry, Quarn::Kolvane::Tile);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEnemyClaim);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventCastle);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventHamlet);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventLookout);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventMine);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventPrize);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventPrizeCurrency);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventRuins);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventRuinsSimple);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::Unit);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UnitCombatBehavior);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UnitSprite);
@@ -111,6 +124,9 @@ void RegisterScriptClasses() {
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::IngameTurnBanner);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::TechUpCard);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::TechUpOverlay);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::TileEventCard);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::TileEventHamletOverlay);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::TileEventRuinsOverlay);
         ENGINE_COMPONENT(registry, ::Test::TestManager);
         ENGINE_COMPONENT(registry, ::UI::TabView::TabView);
         ENGINE_COMPONENT(registry, ::UI::TabView::TabViewNavigation);
