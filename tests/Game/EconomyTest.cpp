@@ -30,7 +30,7 @@ using testing_support::kFrame;
 
 const HexCoord kMine(-2, 0, 2);
 const HexCoord kLookout(-1, 0, 1);
-const HexCoord kFreeUnits(-2, 1, 1);  // two neutral swordsmen
+const HexCoord kFreeUnits(-3, 0, 3);  // two neutral swordsmen
 
 EconomyManager& Wallet() { return *EconomyManager::Instance(); }
 int Science() { return Wallet().Get(Wallet().Science()).Amount; }
