@@ -18,6 +18,10 @@
 
 namespace Quarn::Kolvane {
 
+using Quarn::Base::Runtime::CurrencyAmount;
+using Quarn::Base::Runtime::UI::ResourceMoveOverlay;
+using Quarn::Base::Runtime::UI::UIManager;
+
 namespace {
 constexpr const char* kGreyscale = "GREYSCALE_ON";
 }
@@ -32,10 +36,6 @@ void TileEvent::Started() {
     }
     OnStart();
 }
-
-using Quarn::Base::Runtime::CurrencyAmount;
-using Quarn::Base::Runtime::UI::ResourceMoveOverlay;
-using Quarn::Base::Runtime::UI::UIManager;
 
 TileEvent::Counter TileEvent::Counter::Find(const Quarn::Base::Runtime::Currency* currency) {
     Counter counter;
@@ -56,10 +56,10 @@ void TileEvent::Pay(const Counter& counter, const CurrencyAmount& amount, float 
         engine::Log::Error(gameObject().name() + ": a payment without a currency pays nothing");
         return;
     }
-    UIManager* panels = UIManager::Instance();
-    ResourceMoveOverlay* flight = counter.Get() && panels ? panels->ShowOverlay<ResourceMoveOverlay>() : nullptr;
-    if (flight) {
-        flight->MoveResource(amount, transform().position(), true, counter.Get(), totalSpawnDuration);
+    Quarn::Base::Runtime::UI::IResourceReceiver* receiver = counter.Get();
+    UIManager* panels = receiver ? UIManager::Instance() : nullptr;
+    if (ResourceMoveOverlay* flight = panels ? panels->ShowOverlay<ResourceMoveOverlay>() : nullptr) {
+        flight->MoveResource(amount, transform().position(), true, receiver, totalSpawnDuration);
         return;
     }
     engine::Log::Warning(gameObject().name() + ": no in-game counter of " + amount.Currency->UIName() + "; " +

@@ -32,7 +32,8 @@ public:
     static void Fields(engine::FieldList<TileEvent>& f);
 
 protected:
-    // The in-game counter of one currency, found at set-up; it reads as missing once destroyed.
+    // The in-game counter of one currency (a component), found at set-up; it reads as missing once
+    // destroyed.
     class Counter {
     public:
         Counter() = default;
@@ -45,6 +46,7 @@ protected:
         engine::Ref<engine::Object> object;
     };
 
+    // Whether the player's id is Human; false without a player.
     static bool IsHuman(const PlayerConfig* playerConfig);
 
     engine::SpriteRenderer* Sprite() const { return sprite.Get(); }

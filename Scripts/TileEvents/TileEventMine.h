@@ -7,7 +7,7 @@ namespace Quarn::Kolvane {
 
 class TileEventMine final : public TileEvent {
 public:
-    // Already complete when it returns: the move does not wait for the icons.
+    // Ends as soon as it runs: the move does not wait for the icons.
     engine::Task<> OnAcquired(PlayerConfig* playerConfig, Level* level) override;
     void OnTurnStarted(PlayerConfig* playerConfig) override;
 

@@ -30,6 +30,7 @@ using testing_support::kFrame;
 
 const HexCoord kMine(-2, 0, 2);
 const HexCoord kLookout(-1, 0, 1);
+const HexCoord kFreeUnits(-3, 0, 3);  // two neutral swordsmen
 
 EconomyManager& Wallet() { return *EconomyManager::Instance(); }
 int Science() { return Wallet().Get(Wallet().Science()).Amount; }
@@ -147,8 +148,13 @@ TEST(Economy, ScienceReachingTheCostOpensTheTechUpAndACardUpgradesTheHumansUnits
     EXPECT_EQ(HumanUnits(game, "sword"), 0);
 
     const Unit& swordsman = *::CurrentGameVars()->swordsmanPrefab.Get();
-    EXPECT_EQ(SaveManager::Instance()->Main()->GetUpgradedUnitId(PlayerId::Human, swordsman), "sword_up")
-        << "later recruits use the upgrade";
+    EXPECT_EQ(SaveManager::Instance()->Main()->GetUpgradedUnitId(PlayerId::Human, swordsman), "sword_up");
+    // The neutral swordsmen of a free tile join the human as upgraded swordsmen or archers.
+    const int recruitsBefore = HumanUnits(game, "sword_up") + HumanUnits(game, "bow");
+    ASSERT_TRUE(TakeWhenOffered(game, kFreeUnits));
+    ASSERT_TRUE(game.RunUntil([&] { return HumanUnits(game, "sword_up") + HumanUnits(game, "bow") == recruitsBefore + 2; },
+                              5.f));
+    EXPECT_EQ(HumanUnits(game, "sword"), 0) << "later recruits use the upgrade";
     EXPECT_EQ(game.Problems(), "");
 }
 
