@@ -1,0 +1,166 @@
+// What a player sees, read off frames drawn offscreen at the game's portrait size and played with
+// the mouse: the loader, the board at the first turn in its owners' colours under its fog, the
+// turn banner, and the end panels whose button restarts the level where it is drawn.
+#include <gtest/gtest.h>
+
+#include "Base/Runtime/CentralBus.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/UI/Graphic.h"
+#include "Scripts/Board/FogOfWar.h"
+#include "Scripts/Events/GameEvents.h"
+#include "Scripts/UI/GameDonePanel.h"
+#include "Scripts/UI/GameOverPanel.h"
+#include "tests/Game/Pictures.h"
+
+namespace game_test {
+namespace {
+
+using Quarn::Events::CentralBus;
+using Quarn::Events::LevelDone;
+
+constexpr engine::Color kWhite = engine::Color::White();
+
+const engine::SceneObject& ChildOf(const engine::Component& parent, const std::string& path) {
+    const engine::Transform* child = parent.transform().Find(path);
+    if (!child) throw std::runtime_error(parent.gameObject().name() + " has no " + path);
+    return child->gameObject();
+}
+
+// Presses Play with the mouse and waits until the human may pick a tile.
+bool ClickPlayAndAwaitTheHumansPick(PictureGame& game) {
+    const engine::SceneObject& play = ChildOf(*game.CurrentPanel(), "PlayButton");
+    game.MouseClick(RectOf(play).centre());
+    return game.RunUntil([&] { return !game.FrontierOf(PlayerId::Human).empty() &&
+                                      GameHarness::ShowsHint(*game.FrontierOf(PlayerId::Human).front()); },
+                         5.f);
+}
+
+// The distance from the tile to the nearest tile of the human.
+int DistanceToHuman(const GameHarness& game, const Tile& tile) {
+    int nearest = INT32_MAX;
+    for (const Tile* other : game.CurrentLevel()->Tiles())
+        if (other->OwnedBy() == PlayerId::Human) nearest = std::min(nearest, HexCoord::Distance(tile.Coord(), other->Coord()));
+    return nearest;
+}
+
+std::string OwnerName(PlayerId id) {
+    switch (id) {
+        case PlayerId::Human: return "Human";
+        case PlayerId::Bot1: return "Bot1";
+        case PlayerId::Bot2: return "Bot2";
+        default: return "None";
+    }
+}
+
+engine::Color FogColour(const Level& level) {
+    const Quarn::Kolvane::FogOfWar* cell = level.Fogs().begin()->second;
+    return ChildOf(*cell, "Sprite").GetComponent<engine::SpriteRenderer>()->color();
+}
+
+using Pictures = PictureTest;
+
+TEST_F(Pictures, TheLoaderShowsTheTitleOverItsLoadingBar) {
+    Open();
+    if (IsSkipped()) return;
+    game().LoadFirstScene();
+    game().Step(2);
+    const engine::Picture frame = game().Frame();
+    const engine::SceneObject* title = game().Find("Canvas/Title");
+    const engine::SceneObject* bar = game().Find("Canvas/Bar");
+    ASSERT_TRUE(title && bar) << "the loader scene is up";
+    EXPECT_GT(ShareOf(frame, RectOf(*title), kWhite), .01f) << "the title's letters";
+    const engine::Color barColour = bar->GetComponent<engine::Image>()->color();
+    EXPECT_GT(ShareOf(frame, RectOf(*bar), barColour, .03f), .3f) << "the loading bar";
+}
+
+// With fog and without: the human's tiles and their neighbours show their owners' colours, the
+// hinted tiles their marker, and the board further away the fog when it is on.
+class FirstTurnPictures : public PictureTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FirstTurnPictures, EachTileShowsItsOwnersColourOrTheFogAndTheBannerAnnouncesTheHuman) {
+    const bool fog = GetParam();
+    AssetVariant assets;
+    if (!fog) assets.WithoutFog();
+    Open(assets.Options());
+    if (IsSkipped()) return;
+    ASSERT_TRUE(game().Boot());
+    ASSERT_TRUE(ClickPlayAndAwaitTheHumansPick(game()));
+    game().RunFor(.5f);  // the banner's entrance
+    const engine::Picture frame = game().Frame();
+
+    std::vector<Swatch> swatches = OwnerSwatches();
+    if (fog) swatches.push_back({"Fog", FogColour(*game().CurrentLevel())});
+    for (const Tile* tile : game().CurrentLevel()->Tiles()) {
+        SCOPED_TRACE(tile->gameObject().name());
+        const int distance = DistanceToHuman(game(), *tile);
+        if (tile->TileObject() || (fog && distance == 2)) continue;  // a feature on it; half in fog
+        const std::string expected = fog && distance > 2 ? "Fog" : OwnerName(tile->OwnedBy());
+        EXPECT_EQ(SwatchOnTile(frame, *tile, swatches), expected);
+        if (GameHarness::ShowsHint(*tile)) {
+            const auto centre = PictureGame::ScreenPointOf(tile->transform().position());
+            ASSERT_TRUE(centre);
+            EXPECT_EQ(NearestSwatch(PixelAt(frame, *centre), {{"hint", kWhite}, {"ground", swatches.front().colour}}), "hint");
+        }
+    }
+
+    const engine::SceneObject& banner = ChildOf(*game().CurrentPanel(), "Banner");
+    ASSERT_TRUE(banner.activeInHierarchy());
+    EXPECT_GT(ShareOf(frame, RectOf(banner), kWhite), .01f) << "the banner's text";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fog, FirstTurnPictures, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "On" : "Off"; });
+
+TEST_F(Pictures, AMouseClickOnAHintedTileColoursItForTheHuman) {
+    Open();
+    if (IsSkipped()) return;
+    ASSERT_TRUE(game().Boot());
+    ASSERT_TRUE(ClickPlayAndAwaitTheHumansPick(game()));
+    Tile* target = game().FrontierOf(PlayerId::Human).front();
+    const std::vector<Swatch> swatches = OwnerSwatches();
+    ASSERT_EQ(SwatchOnTile(game().Frame(), *target, swatches), "None");
+
+    game().MouseClick(*PictureGame::ScreenPointOf(target->transform().position()));
+    ASSERT_TRUE(game().RunUntil([&] { return game().Count("TurnEnd") == 1; }, 5.f)) << game().Problems();
+    EXPECT_EQ(target->OwnedBy(), PlayerId::Human);
+    EXPECT_EQ(SwatchOnTile(game().Frame(), *target, swatches), "Human");
+}
+
+// The win and the loss panel: their title and their button are drawn, and a mouse click where the
+// button is drawn builds the level anew.
+struct EndCase {
+    PlayerId winner;
+    const char* name;
+};
+
+class EndPanelPictures : public PictureTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(EndPanelPictures, ShowTheirTitleAndAButtonThatRestartsWhereItIsDrawn) {
+    Open();
+    if (IsSkipped()) return;
+    ASSERT_TRUE(game().Boot());
+    ASSERT_TRUE(ClickPlayAndAwaitTheHumansPick(game()));
+    const Level* played = game().CurrentLevel();
+    CentralBus::Raise(LevelDone(GetParam().winner));
+    game().Step();
+    const bool won = GetParam().winner == PlayerId::Human;
+    ASSERT_TRUE(won ? game().IsCurrent<GameDonePanel>() : game().IsCurrent<GameOverPanel>());
+    const engine::Picture frame = game().Frame();
+
+    const engine::SceneObject& button = ChildOf(*game().CurrentPanel(), won ? "NextButton" : "RetryButton");
+    const ScreenRect drawn = RectOf(button);
+    EXPECT_GT(ShareOf(frame, drawn, button.GetComponent<engine::Image>()->color()), .5f) << "the button";
+    EXPECT_GT(ShareOf(frame, drawn, kWhite), .01f) << "the button's label";
+    EXPECT_GT(ShareOf(frame, RectOf(ChildOf(*game().CurrentPanel(), "Title")), kWhite), .01f) << "the title";
+
+    game().MouseClick(drawn.centre());
+    EXPECT_TRUE(game().IsCurrent<IngamePanel>());
+    EXPECT_NE(game().CurrentLevel(), played) << "the level is built anew";
+}
+
+INSTANTIATE_TEST_SUITE_P(Winner, EndPanelPictures,
+                         ::testing::Values(EndCase{PlayerId::Human, "Human"}, EndCase{PlayerId::Bot1, "Bot1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace game_test
