@@ -1,9 +1,12 @@
 // What a player sees, read off frames drawn offscreen at the game's portrait size and played with
 // the mouse: the loader, the board at the first turn in its owners' colours under its fog, the
 // turn banner, and the end panels whose button restarts the level where it is drawn.
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "Base/Runtime/CentralBus.h"
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Render/Material.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/UI/Graphic.h"
 #include "Scripts/Board/FogOfWar.h"
@@ -124,6 +127,60 @@ TEST_F(Pictures, AMouseClickOnAHintedTileColoursItForTheHuman) {
     ASSERT_TRUE(game().RunUntil([&] { return game().Count("TurnEnd") == 1; }, 5.f)) << game().Problems();
     EXPECT_EQ(target->OwnedBy(), PlayerId::Human);
     EXPECT_EQ(SwatchOnTile(game().Frame(), *target, swatches), "Human");
+}
+
+// The arrow of a computer player's claim lies on the target tile, its head towards where it points
+// (away from the attacking tile), its tail a thin shaft.
+TEST_F(Pictures, TheClaimArrowLiesOnTheTargetWithItsHeadAwayFromTheAttacker) {
+    AssetVariant assets;
+    Open(assets.WithoutFog().Options());
+    if (IsSkipped()) return;
+    ASSERT_TRUE(game().Boot());
+    ASSERT_TRUE(ClickPlayAndAwaitTheHumansPick(game()));
+    ASSERT_TRUE(PlayHumanMove(game()));
+    const engine::SceneObject* arrow = nullptr;
+    ASSERT_TRUE(game().RunUntil([&] {
+        for (const Tile* tile : game().CurrentLevel()->Tiles())
+            if (const engine::Transform* claim = tile->transform().Find("EnemyClaim/Arrow");
+                claim && claim->gameObject().activeInHierarchy())
+                arrow = &claim->gameObject();
+        return arrow != nullptr;
+    }, 10.f));
+    const engine::Picture frame = game().Frame();
+
+    const glm::vec3 centre = arrow->transform().position();
+    const glm::vec3 pointing = arrow->transform().up();
+    const glm::vec3 across = glm::cross(pointing, glm::vec3(0.f, 1.f, 0.f));
+    const engine::Color arrowColour = arrow->GetComponent<engine::SpriteRenderer>()->color();
+    const std::vector<Swatch> swatches = {{"arrow", arrowColour}, {"ground", OwnerSwatches().front().colour}};
+    const auto seen = [&](glm::vec3 world) { return NearestSwatch(PixelAt(frame, *PictureGame::ScreenPointOf(world)), swatches); };
+    EXPECT_EQ(seen(centre + .15f * pointing), "arrow") << "the shaft";
+    for (const float side : {-.3f, .3f}) {
+        EXPECT_EQ(seen(centre + .15f * pointing + side * across), "arrow") << "the head, wide";
+        EXPECT_EQ(seen(centre - .25f * pointing + side * across), "ground") << "beside the thin tail";
+    }
+}
+
+// A tile's fight marker: crossed blades on a dark disc, plain on any owner's colour, over whatever the tile shows.
+TEST_F(Pictures, TheFightMarkerShowsBladesOnADarkDisc) {
+    AssetVariant assets;
+    Open(assets.WithoutFog().Options());
+    if (IsSkipped()) return;
+    ASSERT_TRUE(game().Boot());
+    Tile* tile = game().FrontierOf(PlayerId::Human).front();
+    tile->ShowFight();
+    game().Step();
+    const engine::Picture frame = game().Frame();
+
+    const engine::Color disc = engine::AssetDatabase::Load<engine::Material>("Materials/TileFight")->color();
+    const std::vector<Swatch> swatches = {{"disc", disc}, {"blade", kWhite}, {"ground", OwnerSwatches().front().colour}};
+    const glm::vec3 centre = tile->transform().position();
+    const auto seen = [&](glm::vec3 offset) {
+        return NearestSwatch(PixelAt(frame, *PictureGame::ScreenPointOf(centre + offset)), swatches);
+    };
+    EXPECT_EQ(seen({0.f, .12f, 0.f}), "blade") << "where the blades cross";
+    EXPECT_EQ(seen({0.f, .1f, .45f}), "disc") << "between the blades";
+    EXPECT_EQ(seen({.78f, 0.f, 0.f}), "ground") << "beyond the disc";
 }
 
 // The win and the loss panel: their title and their button are drawn, and a mouse click where the
