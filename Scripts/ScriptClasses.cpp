@@ -48,7 +48,12 @@
 #include "Scripts/UI/TabView/TabViewNavigation.h"
 #include "Scripts/UI/TabView/TabViewToggle.h"
 #include "Scripts/UI/TechUpOverlay.h"
+#include "Scripts/Units/HealthBar.h"
+#include "Scripts/Units/Projectile.h"
 #include "Scripts/Units/Unit.h"
+#include "Scripts/Units/UnitCombatBehavior.h"
+#include "Scripts/Units/UnitSprite.h"
+#include "Scripts/Units/UnitTileBehavior.h"
 
 namespace Quarn::Kolvane {
 
@@ -78,13 +83,18 @@ void RegisterScriptClasses() {
         ENGINE_COMPONENT(registry, Quarn::Kolvane::FightTile);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::FogOfWar);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::GameDirector);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::HealthBar);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::Level);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::Model);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::PlayerAgentBotVideo);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::PlayerAgentHuman);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::Projectile);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::Tile);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEnemyClaim);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::Unit);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::UnitCombatBehavior);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::UnitSprite);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::UnitTileBehavior);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::VideoBotMove);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::Wall);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::DownloadNowOverlay);

@@ -2,8 +2,7 @@
 // instantiating a template and copying a live tree.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/Fields.h"
@@ -11,6 +10,7 @@
 #include "Engine/Assets/Prefab.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
+#include "tests/Support/TempAssets.h"
 
 namespace {
 class Spinner : public engine::Component {
@@ -47,42 +47,44 @@ BENCHMARK_TEMPLATE(StepOverObjects, Marker)->Arg(1000)->Arg(4000)->Complexity();
 class BoardTemplate {
 public:
     BoardTemplate() {
-        std::filesystem::create_directories(root_);
-        {
-            std::ofstream out(root_ / "Board.json");
-            out << R"({"name": "Board", "children": [)";
-            for (int row = 0; row < 20; ++row) {
-                out << (row ? "," : "") << R"({"name": "Row)" << row << R"(", "children": [)";
-                for (int i = 0; i < 14; ++i)
-                    out << (i ? "," : "") << R"({"name": "T)" << i << R"(", "position": [1, 0, 2],
-                            "components": [{"type": "Spinner", "speed": 2}]})";
-                out << "]}";
-            }
-            out << "]}";
+        std::ostringstream board;
+        board << R"({"name": "Board", "children": [)";
+        for (int row = 0; row < 20; ++row) {
+            board << (row ? "," : "") << R"({"name": "Row)" << row << R"(", "children": [)";
+            for (int i = 0; i < 14; ++i)
+                board << (i ? "," : "") << R"({"name": "T)" << i << R"(", "position": [1, 0, 2],
+                          "components": [{"type": "Spinner", "speed": 2}]})";
+            board << "]}";
         }
+        board << "]}";
         engine::Runtime::Reset();
         engine::ClassRegistry& registry = engine::ClassRegistry::Global();
         ENGINE_COMPONENT(registry, Spinner);
-        engine::AssetDatabase::SetRoot(root_);
+        assets_.Write("Board", board.str());
     }
-    ~BoardTemplate() {
-        engine::Runtime::Reset();
-        std::filesystem::remove_all(root_);
-    }
+    ~BoardTemplate() { engine::Runtime::Reset(); }
     const engine::TemplateAsset& board() const { return engine::AssetDatabase::LoadTemplate("Board"); }
 
 private:
-    std::filesystem::path root_ = std::filesystem::temp_directory_path() / "kolvane-bench-assets";
+    testing_support::TempAssets assets_;
 };
+
+// Builds a copy with `make` again and again; teardown is left out of the timing.
+template <class Make>
+void TimeBuilds(benchmark::State& state, Make make) {
+    for (auto _ : state) {
+        engine::SceneObject* instance = make();
+        benchmark::DoNotOptimize(instance);
+        state.PauseTiming();
+        engine::DestroyImmediate(instance);
+        state.ResumeTiming();
+    }
+}
 
 void InstantiateTemplate(benchmark::State& state) {
     const BoardTemplate assets;
     const engine::TemplateAsset& board = assets.board();
-    for (auto _ : state) {
-        engine::SceneObject* instance = engine::Instantiate(board);
-        benchmark::DoNotOptimize(instance);
-        engine::DestroyImmediate(instance);
-    }
+    TimeBuilds(state, [&] { return engine::Instantiate(board); });
 }
 BENCHMARK(InstantiateTemplate);
 
@@ -90,11 +92,7 @@ BENCHMARK(InstantiateTemplate);
 void CopyLiveTree(benchmark::State& state) {
     const BoardTemplate assets;
     const engine::SceneObject* original = engine::Instantiate(assets.board());
-    for (auto _ : state) {
-        engine::SceneObject* copy = engine::Instantiate(*original);
-        benchmark::DoNotOptimize(copy);
-        engine::DestroyImmediate(copy);
-    }
+    TimeBuilds(state, [&] { return engine::Instantiate(*original); });
 }
 BENCHMARK(CopyLiveTree);
 }  // namespace

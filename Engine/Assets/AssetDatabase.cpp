@@ -7,6 +7,8 @@
 
 #include "Engine/Assets/Fields.h"
 #include "Engine/Assets/TemplateBuilder.h"
+#include "Engine/Assets/TemplateMerge.h"
+#include "Engine/Assets/TreeCopy.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
 
@@ -17,6 +19,7 @@ struct Database {
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets;
     std::map<std::string, std::unique_ptr<TemplateAsset>, std::less<>> templates;
     std::set<std::string, std::less<>> loadingTemplates;
+    int openTemplateLevels = 0;  // the levels of the template merges under way (TemplateMerge)
 };
 
 Database& Db() {
@@ -40,81 +43,6 @@ Json ReadJson(std::string_view path) {
     }
 }
 
-void MergeNode(Json& base, const Json& over, const std::string& file);
-
-// Replaces a "template" (or, at a file's top, "base") node by its template's tree with the node's
-// own keys merged over it.
-Json ExpandNode(const Json& node, const std::string& file, const char* referenceKey) {
-    if (!node.is_object()) throw AssetError(file + ": expected an object node");
-    Json expanded;
-    Json overrides = node;
-    if (node.contains(referenceKey)) {
-        if (!node[referenceKey].is_string()) throw AssetError(file + ": '" + referenceKey + "' must be a template path");
-        expanded = AssetDatabase::LoadTemplate(node[referenceKey].get<std::string>()).tree();
-        overrides.erase(referenceKey);
-        expanded["$instance"] = true;
-    } else {
-        expanded = Json::object();
-    }
-    MergeNode(expanded, overrides, file);
-    return expanded;
-}
-
-void MergeComponents(Json& base, const Json& over, const std::string& file) {
-    if (!over.is_array()) throw AssetError(file + ": 'components' must be an array");
-    if (!base.contains("components")) base["components"] = Json::array();
-    std::map<std::string, int> seen;
-    for (const Json& component : over) {
-        if (!component.is_object() || !component.contains("type") || !component["type"].is_string())
-            throw AssetError(file + ": every component needs a \"type\"");
-        const std::string type = component["type"].get<std::string>();
-        int nth = seen[type]++;
-        Json* match = nullptr;
-        for (Json& existing : base["components"])
-            if (existing["type"] == type && nth-- == 0) {
-                match = &existing;
-                break;
-            }
-        if (!match) {
-            base["components"].push_back(component);
-            continue;
-        }
-        for (auto it = component.begin(); it != component.end(); ++it) (*match)[it.key()] = it.value();
-    }
-}
-
-void MergeChildren(Json& base, const Json& over, const std::string& file) {
-    if (!over.is_array()) throw AssetError(file + ": 'children' must be an array");
-    if (!base.contains("children")) base["children"] = Json::array();
-    // Only the base's own children can be overridden; two new children may share a name.
-    const std::size_t baseCount = base["children"].size();
-    for (const Json& child : over) {
-        if (!child.is_object()) throw AssetError(file + ": every child must be an object");
-        Json* match = nullptr;
-        if (child.contains("name") && !child.contains("template"))
-            for (std::size_t i = 0; i < baseCount; ++i)
-                if (base["children"][i].value("name", "") == child["name"]) {
-                    match = &base["children"][i];
-                    break;
-                }
-        if (match)
-            MergeNode(*match, child, file);
-        else
-            base["children"].push_back(ExpandNode(child, file, "template"));
-    }
-}
-
-void MergeNode(Json& base, const Json& over, const std::string& file) {
-    for (auto it = over.begin(); it != over.end(); ++it) {
-        if (it.key() == "name" && !it.value().is_string()) throw AssetError(file + ": name: expected a text");
-        if (it.key() == "components")
-            MergeComponents(base, it.value(), file);
-        else if (it.key() == "children")
-            MergeChildren(base, it.value(), file);
-        else
-            base[it.key()] = it.value();
-    }
-}
 }  // namespace
 
 void AssetDatabase::SetRoot(std::filesystem::path root) {
@@ -163,7 +91,11 @@ const TemplateAsset& AssetDatabase::LoadTemplate(std::string_view path) {
     db.loadingTemplates.insert(key);
     auto source = std::make_unique<TemplateAsset>();
     try {
-        source->tree_ = std::make_unique<Json>(ExpandNode(ReadJson(path), file, "base"));
+        TemplateMerge merge(file, db.openTemplateLevels);
+        const Json json = ReadJson(path);
+        merge.RejectDeepValues(json);
+        source->tree_ = std::make_unique<Json>(merge.Expand(json, "base"));
+        source->height_ = merge.height();
         Json& tree = *source->tree_;
         tree.erase("$instance");
         if (!tree.contains("name")) tree["name"] = std::filesystem::path(key).filename().string();
@@ -184,7 +116,9 @@ SceneObject& TemplateAsset::Prototype() const {
     if (!prototype_) {
         buildingPrototype_ = true;
         try {
-            prototype_ = TemplateBuilder::Build(*tree_);
+            auto wiring = std::make_unique<WiredCallbacks>();
+            prototype_ = TemplateBuilder::Build(*tree_, wiring.get());
+            prototypeWiring_ = std::move(wiring);
         } catch (...) {
             buildingPrototype_ = false;
             throw;
@@ -194,6 +128,11 @@ SceneObject& TemplateAsset::Prototype() const {
     return *prototype_;
 }
 
+std::unique_ptr<SceneObject> TemplateAsset::BuildDetached() const {
+    const SceneObject& prototype = Prototype();
+    return CopyDetached(prototype, prototypeWiring_.get());
+}
+
 bool AssetDatabase::BuildScene(const std::string& name) {
     const std::string path = "Scenes/" + name;
     if (!std::filesystem::exists(Db().root / (path + ".json"))) return false;
@@ -201,8 +140,10 @@ bool AssetDatabase::BuildScene(const std::string& name) {
     const std::string file = FileOf(path);
     if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array())
         throw AssetError(file + ": a scene needs an \"objects\" array");
+    TemplateMerge merge(file, Db().openTemplateLevels);
+    merge.RejectDeepValues(json);
     Json holder = {{"name", name}, {"children", Json::array()}, {"$file", file}};
-    for (const Json& node : json["objects"]) holder["children"].push_back(ExpandNode(node, file, "template"));
+    for (const Json& node : json["objects"]) holder["children"].push_back(merge.Expand(node, "template"));
     std::unique_ptr<SceneObject> built = TemplateBuilder::Build(holder);
     SceneObject::AdoptAll(built->ReleaseDetachedChildren());
     return true;

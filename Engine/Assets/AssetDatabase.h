@@ -9,7 +9,8 @@
 //                       "children": [node, ...]}
 // A child node may be an instance of another template: {"template": "Tiles/Tile", ...overrides}.
 // Overrides merge into the base: plain keys replace, components merge by type (the n-th of a type
-// with the n-th), children merge by name; anything new is appended.
+// with the n-th), children merge by name; anything new is appended. Nesting deeper than the limits
+// below is refused like any other bad data.
 // A scene file:        {"objects": [node, ...]}
 #pragma once
 #include <filesystem>
@@ -25,20 +26,35 @@
 
 namespace engine {
 
+class WiredCallbacks;
+
+// How deep objects may nest in a built tree, counting each base and each instanced template as a
+// level of its own above the template's root.
+inline constexpr int kMaxTemplateNesting = 256;
+// How deep arrays and objects may nest inside one value of a node ("components", a field).
+inline constexpr int kMaxValueNesting = 32;
+
 // A loaded template: its tree with every base and nested template merged in.
 class TemplateAsset final : public Asset {
 public:
     ~TemplateAsset() override;
     const Json& tree() const { return *tree_; }
-    // The template built once as a detached tree that never wakes: what typed references read.
+    // The template built once, on first use, as a detached tree that never wakes: what typed references
+    // read and what instantiation copies, so its data is read only once.
     SceneObject& Prototype() const;
+    // The tree built anew from the prototype, detached and not yet woken: what Instantiate adopts.
+    std::unique_ptr<SceneObject> BuildDetached() const;
     bool IsBuildingPrototype() const { return buildingPrototype_; }
+    // The levels of objects in its tree, each base and each nested template counting as one more.
+    int height() const { return height_; }
 
 private:
     friend class AssetDatabase;
     std::unique_ptr<Json> tree_;  // behind a pointer, so that this header does without the JSON library
     mutable std::unique_ptr<SceneObject> prototype_;
+    mutable std::unique_ptr<WiredCallbacks> prototypeWiring_;
     mutable bool buildingPrototype_ = false;
+    int height_ = 1;
 };
 
 class AssetDatabase {

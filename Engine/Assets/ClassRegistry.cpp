@@ -14,9 +14,9 @@ void ClassRegistry::Add(ClassInfo info) {
         if (*known->type == *info.type) return;
         throw std::logic_error("two classes are named '" + info.name + "'");
     }
-    nameByType_[std::type_index(*info.type)] = info.name;
     const std::string name = info.name;
-    byName_.emplace(name, std::move(info));
+    const ClassInfo& added = byName_.emplace(name, std::move(info)).first->second;
+    byType_[std::type_index(*added.type)] = &added;
 }
 
 const ClassInfo* ClassRegistry::Find(std::string_view dottedName) const {
@@ -25,8 +25,8 @@ const ClassInfo* ClassRegistry::Find(std::string_view dottedName) const {
 }
 
 const ClassInfo* ClassRegistry::Find(const std::type_info& type) const {
-    auto it = nameByType_.find(std::type_index(type));
-    return it == nameByType_.end() ? nullptr : Find(it->second);
+    auto it = byType_.find(std::type_index(type));
+    return it == byType_.end() ? nullptr : it->second;
 }
 
 std::string DottedName(std::string_view qualified) {

@@ -3,6 +3,24 @@
 
 namespace engine {
 
+// The method `method` of one of the object's components as a callback of Event<A...>; a method
+// without arguments fits too and is called without them. Empty when no component has one that fits.
+template <class... A>
+Delegate<void(A...)> BindCallback(SceneObject& object, const std::string& method) {
+    std::any exact = BindMethod(object, method, typeid(void(A...)));
+    if (exact.has_value()) return std::any_cast<Delegate<void(A...)>>(exact);
+    if constexpr (sizeof...(A) > 0) {
+        std::any bare = BindMethod(object, method, typeid(void()));
+        if (bare.has_value()) {
+            auto inner = std::any_cast<Delegate<void()>>(bare);
+            return Delegate<void(A...)>::Function([inner](A...) {
+                if (inner.IsAlive()) inner();
+            });
+        }
+    }
+    return {};
+}
+
 template <class... A>
 void FieldCodec<Event<A...>>::Read(const Json& j, Event<A...>& out, ReadContext& c) {
     if (j.is_null()) return;
@@ -20,25 +38,15 @@ void FieldCodec<Event<A...>>::Read(const Json& j, Event<A...>& out, ReadContext&
         SceneObject* outer = c.outermostRoot;
         const std::string where = c.Where();
         Event<A...>* event = &out;
+        WiredCallbacks* wiring = c.wiring;
         c.Defer([=] {
             SceneObject* object = ResolveObjectPath(path, root, outer);
             if (!object) throw AssetError(where + ": no object at '" + path + "'");
-            std::any exact = BindMethod(*object, method, typeid(void(A...)));
-            if (exact.has_value()) {
-                event->AddPersistent(std::any_cast<Delegate<void(A...)>>(exact));
-                return;
-            }
-            if constexpr (sizeof...(A) > 0) {
-                std::any bare = BindMethod(*object, method, typeid(void()));
-                if (bare.has_value()) {
-                    auto inner = std::any_cast<Delegate<void()>>(bare);
-                    event->AddPersistent(Delegate<void(A...)>::Function([inner](A...) {
-                        if (inner.IsAlive()) inner();
-                    }));
-                    return;
-                }
-            }
-            throw AssetError(where + ": no component of '" + path + "' has a method '" + method + "' that fits");
+            Delegate<void(A...)> callback = BindCallback<A...>(*object, method);
+            if (!callback)
+                throw AssetError(where + ": no component of '" + path + "' has a method '" + method + "' that fits");
+            event->AddPersistent(std::move(callback));
+            if (wiring) wiring->Add(event, *object, method);
         });
     }
 }

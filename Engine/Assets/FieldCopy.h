@@ -1,8 +1,10 @@
 // How a declared field passes from a live object to its copy (see ObjectCopy.h): values are
 // assigned; handles and designer-wired callbacks that point into the copied tree are pointed at
-// the copies of their targets, and those that point outside keep their targets. Run-time
-// listeners of events are not copied. Included at the end of Fields.h.
+// the copies of their targets, and those that point outside keep their targets. A template's
+// prototype also tells how its callbacks were wired (WiredCallbacks.h), and its copies are wired
+// the same way. Run-time listeners of events are not copied. Included at the end of Fields.h.
 #pragma once
+#include <algorithm>
 #include <any>
 #include <array>
 #include <cstddef>
@@ -10,9 +12,10 @@
 #include <map>
 #include <string>
 #include <typeinfo>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "Engine/Assets/WiredCallbacks.h"
 #include "Engine/Core/Delegate.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
@@ -22,11 +25,15 @@ namespace engine {
 // Every object and component of a copied tree, with its copy.
 class CopyMap {
 public:
-    void Add(const Object& original, Object& copy) { copies_[&original] = &copy; }
+    using Copies = std::vector<std::pair<const Object*, Object*>>;
+    // The pairs (original, copy) in any order, and how the original's callbacks were wired (may be null).
+    CopyMap(Copies copies, const WiredCallbacks* wiring) : copies_(std::move(copies)), wiring_(wiring) {
+        std::sort(copies_.begin(), copies_.end(), Before);
+    }
     // The copy of `original`; nullptr when it lies outside the copied tree.
     Object* Find(const Object* original) const {
-        const auto it = copies_.find(original);
-        return it == copies_.end() ? nullptr : it->second;
+        const auto it = std::lower_bound(copies_.begin(), copies_.end(), Copies::value_type(original, nullptr), Before);
+        return it != copies_.end() && it->first == original ? it->second : nullptr;
     }
 
     // A callback bound to a method that data may call on a component of the copied tree: the same
@@ -39,13 +46,22 @@ public:
         });
         return rebound.has_value() ? std::any_cast<Callback>(rebound) : callback;
     }
+    // How the original `event` was wired by data; nullptr when that is not known.
+    const std::vector<WiredCallbacks::Wire>* WiresOf(const void* event) const {
+        return wiring_ ? wiring_->Find(event) : nullptr;
+    }
 
 private:
     // Binds every method of `signature` listed by the copied components to each original until
     // `isCallback` accepts one, and gives that method bound to the original's copy (empty: none).
     std::any RebindToCopy(const std::type_info& signature, const std::function<bool(const std::any&)>& isCallback) const;
 
-    std::unordered_map<const Object*, Object*> copies_;
+    static bool Before(const Copies::value_type& a, const Copies::value_type& b) {
+        return std::less<const Object*>()(a.first, b.first);
+    }
+
+    Copies copies_;  // sorted by original, for Find
+    const WiredCallbacks* wiring_;
 };
 
 template <class F, class Enable>
@@ -66,6 +82,11 @@ template <class... A>
 struct FieldCopy<Event<A...>> {
     static void Copy(const Event<A...>& from, Event<A...>& to, const CopyMap& map) {
         to = Event<A...>();
+        if (const auto* wires = map.WiresOf(&from)) {
+            for (const WiredCallbacks::Wire& wire : *wires)
+                to.AddPersistent(BindCallback<A...>(static_cast<SceneObject&>(*map.Find(wire.target)), wire.method));
+            return;
+        }
         for (const auto& callback : from.PersistentCallbacks()) to.AddPersistent(map.Rebind(callback));
     }
 };

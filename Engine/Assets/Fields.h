@@ -27,6 +27,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -363,7 +364,7 @@ private:
     void Add(ClassInfo info);
 
     std::map<std::string, ClassInfo, std::less<>> byName_;
-    std::map<std::type_index, std::string> nameByType_;
+    std::unordered_map<std::type_index, const ClassInfo*> byType_;  // into byName_, whose nodes stay put
 };
 
 // "Quarn::Kolvane::Mine" as data names it: "Quarn.Kolvane.Mine". An anonymous namespace is no part

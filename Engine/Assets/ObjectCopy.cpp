@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Assets/Fields.h"
+#include "Engine/Assets/TreeCopy.h"
 
 namespace engine {
 namespace {
@@ -26,10 +27,10 @@ void CheckRegistered(const SceneObject& original) {
 }
 
 // The tree's objects and components without their fields, which may refer to any part of it.
-std::unique_ptr<SceneObject> CopyStructure(const SceneObject& original, CopyMap& map,
+std::unique_ptr<SceneObject> CopyStructure(const SceneObject& original, CopyMap::Copies& copies,
                                            std::vector<CopiedComponent>& components) {
     std::unique_ptr<SceneObject> copy = SceneObject::CreateDetached(original.name());
-    map.Add(original, *copy);
+    copies.emplace_back(&original, copy.get());
     copy->SetLayer(original.layer());
     copy->SetActive(original.activeSelf());
     const Transform& from = original.transform();
@@ -44,22 +45,27 @@ std::unique_ptr<SceneObject> CopyStructure(const SceneObject& original, CopyMap&
         created.release();
         Component* added = copy->AddComponent(std::unique_ptr<Component>(typed));
         added->SetEnabled(component->enabled());
-        map.Add(*component, *added);
+        copies.emplace_back(component.get(), added);
         components.push_back({component.get(), added, info});
     }
     for (const auto& child : original.children())
-        SceneObject::Adopt(CopyStructure(*child, map, components), copy.get());
+        SceneObject::Adopt(CopyStructure(*child, copies, components), copy.get());
     return copy;
 }
 }  // namespace
 
+std::unique_ptr<SceneObject> CopyDetached(const SceneObject& original, const WiredCallbacks* wiring) {
+    CopyMap::Copies copies;
+    std::vector<CopiedComponent> components;
+    std::unique_ptr<SceneObject> copy = CopyStructure(original, copies, components);
+    const CopyMap map(std::move(copies), wiring);
+    for (const CopiedComponent& c : components) c.info->copy(*c.original, *c.copy, map);
+    return copy;
+}
+
 SceneObject* Instantiate(const SceneObject& original, SceneObject* parent) {
     CheckRegistered(original);
-    CopyMap map;
-    std::vector<CopiedComponent> components;
-    std::unique_ptr<SceneObject> copy = CopyStructure(original, map, components);
-    for (const CopiedComponent& c : components) c.info->copy(*c.original, *c.copy, map);
-    return SceneObject::Adopt(std::move(copy), parent);
+    return SceneObject::Adopt(CopyDetached(original), parent);
 }
 
 std::any CopyMap::RebindToCopy(const std::type_info& signature,

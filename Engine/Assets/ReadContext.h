@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Assets/WiredCallbacks.h"
 #include "Engine/Json/DecodeContext.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ public:
     // Template reading: the root that relative references start from, and the outermost root ("/...").
     SceneObject* instanceRoot = nullptr;
     SceneObject* outermostRoot = nullptr;
+    // Where the callbacks wired to events are recorded, when the tree will be copied; may be null.
+    WiredCallbacks* wiring = nullptr;
     // Runs after the whole tree has been built, before any hook.
     void Defer(std::function<void()> work) { deferred_.push_back(std::move(work)); }
     void RunDeferred();

@@ -14,7 +14,9 @@ const std::set<std::string> kNodeKeys = {"name", "layer", "active", "position", 
 
 class Builder {
 public:
-    explicit Builder(const Json& tree) : context_(tree.value("$file", std::string("template"))) {}
+    Builder(const Json& tree, WiredCallbacks* wiring) : context_(tree.value("$file", std::string("template"))) {
+        context_.wiring = wiring;
+    }
 
     std::unique_ptr<SceneObject> Run(const Json& tree) {
         // A node of the wrong shape fails like any other bad data: naming the file and the object.
@@ -100,15 +102,17 @@ private:
 };
 }  // namespace
 
-std::unique_ptr<SceneObject> TemplateBuilder::Build(const Json& tree) { return Builder(tree).Run(tree); }
+std::unique_ptr<SceneObject> TemplateBuilder::Build(const Json& tree, WiredCallbacks* wiring) {
+    return Builder(tree, wiring).Run(tree);
+}
 
 SceneObject* Instantiate(const TemplateAsset& source, SceneObject* parent) {
-    return SceneObject::Adopt(TemplateBuilder::Build(source.tree()), parent);
+    return SceneObject::Adopt(source.BuildDetached(), parent);
 }
 
 SceneObject* Instantiate(const TemplateAsset& source, glm::vec3 position, const glm::quat& rotation,
                          SceneObject* parent) {
-    std::unique_ptr<SceneObject> built = TemplateBuilder::Build(source.tree());
+    std::unique_ptr<SceneObject> built = source.BuildDetached();
     Transform& t = built->transform();
     if (parent) {
         t.SetLocalPosition(parent->transform().InverseTransformPoint(position));

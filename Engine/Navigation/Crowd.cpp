@@ -1,6 +1,7 @@
 #include "Engine/Navigation/Crowd.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 #include <DetourCommon.h>
@@ -8,6 +9,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Navigation/Internal/DetourObjects.h"
 #include "Engine/Navigation/Internal/NearestPoly.h"
+#include "Engine/Navigation/Internal/PathEnd.h"
 #include "Engine/Navigation/NavigationAgent.h"
 
 namespace engine {
@@ -17,6 +19,8 @@ namespace {
 constexpr glm::vec3 kPlacementExtents{1.f, 2.f, 1.f};
 // An object moved by less than this since the crowd placed it counts as not moved.
 constexpr float kMoveEpsilon = 1e-4f;
+// An agent with no stopping distance arrives this near the end of its path.
+constexpr float kArrivalTolerance = 1e-2f;
 
 // The four avoidance qualities, from coarse to fine sampling of velocities.
 void SetAvoidanceQualities(dtCrowd& crowd) {
@@ -34,13 +38,14 @@ void SetAvoidanceQualities(dtCrowd& crowd) {
     }
 }
 
-dtCrowdAgentParams ParamsOf(const NavigationAgent& agent) {
+// Steered with a top speed of `maxSpeed`.
+dtCrowdAgentParams ParamsOf(const NavigationAgent& agent, float maxSpeed) {
     const glm::vec3 scale = glm::abs(agent.transform().lossyScale());
     dtCrowdAgentParams p{};
     p.radius = std::max(agent.radius() * std::max(scale.x, scale.z), 1e-3f);
     p.height = std::max(agent.height() * scale.y, 1e-3f);
     p.maxAcceleration = std::max(agent.acceleration(), 0.f);
-    p.maxSpeed = agent.isStopped() ? 0.f : std::max(agent.speed(), 0.f);
+    p.maxSpeed = maxSpeed;
     p.collisionQueryRange = std::max(p.radius * 12.f, 0.1f);
     // Small agents still look a fair way ahead when they straighten their path.
     p.pathOptimizationRange = std::max(p.radius * 30.f, 2.f);
@@ -55,6 +60,24 @@ dtCrowdAgentParams ParamsOf(const NavigationAgent& agent) {
 bool SameParams(const dtCrowdAgentParams& a, const dtCrowdAgentParams& b) {
     return a.radius == b.radius && a.height == b.height && a.maxAcceleration == b.maxAcceleration &&
            a.maxSpeed == b.maxSpeed && a.updateFlags == b.updateFlags && a.obstacleAvoidanceType == b.obstacleAvoidanceType;
+}
+
+float TopSpeed(const NavigationAgent& agent) { return agent.isStopped() ? 0.f : std::max(agent.speed(), 0.f); }
+
+// The top speed from which the agent, braking at its acceleration, still comes to rest within its
+// stopping distance of the end of its path. Detour's own slow-down (within two radii of the end)
+// is far too short for a fast agent, which would coast past its destination. Steps of `dt` at
+// speeds falling by a * dt cover v^2 / (2a) + v dt / 2 before the agent is at rest.
+float BrakingSpeed(const NavigationAgent& agent, const dtCrowdAgent& ag, const dtNavMeshQuery& query, float dt) {
+    const float top = TopSpeed(agent);
+    if (ag.targetState != DT_CROWDAGENT_TARGET_VALID || top == 0.f) return top;
+    const float acceleration = std::max(agent.acceleration(), 0.f);
+    const float stopping = std::max(agent.stoppingDistance(), 0.f);
+    const float slowDownRadius = top * top / (2.f * acceleration) + top * dt / 2.f;
+    const float left = DistanceToPathEnd(ag, query, stopping + slowDownRadius) - stopping;
+    if (left >= slowDownRadius) return top;
+    const float halfStep = acceleration * dt / 2.f;
+    return std::sqrt(halfStep * halfStep + 2.f * acceleration * std::max(left, 0.f)) - halfStep;
 }
 
 // The surface polygon nearest `point` and the point on it, or 0 when none lies near.
@@ -104,7 +127,7 @@ bool Crowd::Add(NavigationAgent& agent, glm::vec3 position) {
         // Full: a crowd twice the size takes every agent over.
         Rehome(*mesh_, std::min(capacity() * 2, kMaxCapacity));
     }
-    const dtCrowdAgentParams params = ParamsOf(agent);
+    const dtCrowdAgentParams params = ParamsOf(agent, TopSpeed(agent));
     const int index = detour_->crowd->addAgent(&start.x, &params);
     if (index < 0) return false;
     agents_[static_cast<std::size_t>(index)] = &agent;
@@ -113,6 +136,7 @@ bool Crowd::Add(NavigationAgent& agent, glm::vec3 position) {
     agent.transform().SetPosition(start);
     agent.writtenPosition_ = agent.transform().position();
     if (agent.hasDestination_ && !agent.arrived_) agent.RequestDestination();
+    else Halt(agent);
     return true;
 }
 
@@ -144,10 +168,13 @@ void Crowd::Rehome(const NavMesh& mesh, int capacity) {
     }
 }
 
-void Crowd::PushIn(NavigationAgent& agent) {
+void Crowd::Halt(NavigationAgent& agent) {
+    const float zero[3] = {0.f, 0.f, 0.f};
+    detour_->crowd->requestMoveVelocity(agent.index_, zero);
+}
+
+void Crowd::PushIn(NavigationAgent& agent, float dt) {
     dtCrowdAgent& ag = detour_->agent(agent.index_);
-    const dtCrowdAgentParams params = ParamsOf(agent);
-    if (!SameParams(params, ag.params)) detour_->crowd->updateAgentParameters(agent.index_, &params);
     const glm::vec3 position = agent.transform().position();
     if (glm::length(position - agent.writtenPosition_) > kMoveEpsilon && ag.state == DT_CROWDAGENT_STATE_WALKING) {
         // Pushed by code: slide along the surface to the new place, keeping the path.
@@ -155,24 +182,39 @@ void Crowd::PushIn(NavigationAgent& agent) {
         dtVcopy(ag.npos, ag.corridor.getPos());
         ag.boundary.reset();
     }
+    const dtCrowdAgentParams params = ParamsOf(agent, BrakingSpeed(agent, ag, *mesh_->detour().query, dt));
+    if (!SameParams(params, ag.params)) detour_->crowd->updateAgentParameters(agent.index_, &params);
+    // Detour plans a partial path again every second near its end; on our surfaces only a rebuild
+    // changes what is reachable, and a rebuild plans every path again. The replan would leave the
+    // agent without a path for a few frames, so it is put off.
+    if (agent.partial_) ag.targetReplanTime = 0.f;
 }
 
 void Crowd::WriteBack(NavigationAgent& agent) {
-    const dtCrowdAgent& ag = detour_->agent(agent.index_);
+    dtCrowdAgent& ag = detour_->agent(agent.index_);
+    const bool walking = agent.hasDestination_ && !agent.arrived_ && ag.targetState == DT_CROWDAGENT_TARGET_VALID;
+    if (walking) FollowPath(agent, ag);
     agent.transform().SetPosition(FromDetour(ag.npos));
     agent.writtenPosition_ = agent.transform().position();
-    if (!agent.hasDestination_ || agent.arrived_ || ag.targetState != DT_CROWDAGENT_TARGET_VALID) return;
-    const float remaining = agent.PathDistance();
-    if (remaining <= std::max(agent.stoppingDistance(), 1e-2f)) {
-        agent.arrived_ = true;
-        agent.arrivalPoint_ = FromDetour(ag.targetPos);
-        detour_->crowd->resetMoveTarget(agent.index_);
-    }
+}
+
+void Crowd::FollowPath(NavigationAgent& agent, dtCrowdAgent& ag) {
+    agent.partial_ = ag.corridor.getLastPoly() != ag.targetRef;
+    if (DistanceToPathEnd(ag, *mesh_->detour().query) > std::max(agent.stoppingDistance(), kArrivalTolerance)) return;
+    agent.arrived_ = true;
+    agent.pathEnd_ = FromDetour(ag.corridor.getTarget());
+    Halt(agent);
+    if (agent.stoppingDistance() >= kArrivalTolerance) return;
+    // No stopping distance: the last centimetre is covered at once, so that the agent stands on the
+    // end of its path rather than braking on past it.
+    ag.corridor.movePosition(ag.corridor.getTarget(), mesh_->detour().query.get(), &mesh_->detour().filter);
+    dtVcopy(ag.npos, ag.corridor.getPos());
+    dtVset(ag.vel, 0.f, 0.f, 0.f);
 }
 
 void Crowd::Update(float dt) {
     for (NavigationAgent* a : agents_)
-        if (a) PushIn(*a);
+        if (a) PushIn(*a, dt);
     detour_->crowd->update(dt, nullptr);
     for (NavigationAgent* a : agents_)
         if (a) WriteBack(*a);

@@ -8,6 +8,8 @@
 
 #include <glm/vec3.hpp>
 
+struct dtCrowdAgent;
+
 namespace engine {
 
 class NavMesh;
@@ -35,6 +37,8 @@ public:
 
     // Starts the agent's walk to the surface point nearest `target`; false when none lies near.
     bool RequestTarget(NavigationAgent& agent, glm::vec3 target);
+    // Drops the agent's target and brakes it to a halt at its acceleration.
+    void Halt(NavigationAgent& agent);
     int agentCount() const;
     int capacity() const { return static_cast<int>(agents_.size()); }
     const NavMesh& mesh() const { return *mesh_; }
@@ -45,8 +49,11 @@ public:
 private:
     void Init(const NavMesh& mesh, int capacity);
     void Rehome(const NavMesh& mesh, int capacity);
-    void PushIn(NavigationAgent& agent);
+    void PushIn(NavigationAgent& agent, float dt);
     void WriteBack(NavigationAgent& agent);
+    // Notes whether the agent's path is partial, and ends its walk once it has come within its
+    // stopping distance of the path's end.
+    void FollowPath(NavigationAgent& agent, dtCrowdAgent& ag);
 
     const NavMesh* mesh_ = nullptr;
     std::unique_ptr<Detour> detour_;

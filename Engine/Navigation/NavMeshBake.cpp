@@ -102,8 +102,9 @@ NavMeshBakeResult BakeNavMesh(const NavMeshGeometry& geometry, const NavMeshBake
     solid.reset();
     if (cfg.walkableRadius > 0 && !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *compact))
         return Fail("could not erode the walkable area");
-    if (!rcBuildDistanceField(&ctx, *compact) ||
-        !rcBuildRegions(&ctx, *compact, 0, cfg.minRegionArea, cfg.mergeRegionArea))
+    // Monotone regions need no distance field: the fastest partition, and most of a rebuild's time
+    // goes to it otherwise. Its polygons come out long and thin; the crowd straightens paths over them.
+    if (!rcBuildRegionsMonotone(&ctx, *compact, 0, cfg.minRegionArea, cfg.mergeRegionArea))
         return Fail("could not build regions");
     Contours contours(rcAllocContourSet());
     if (!contours || !rcBuildContours(&ctx, *compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours))

@@ -6,23 +6,13 @@
 
 #include "Engine/Assets/Fields.h"
 #include "Engine/Navigation/Internal/DetourObjects.h"
+#include "Engine/Navigation/Internal/PathEnd.h"
 #include "Engine/Navigation/NavigationSystem.h"
 
 namespace engine {
 namespace {
 
 constexpr float kUnknown = std::numeric_limits<float>::infinity();
-constexpr int kMaxStraightPath = 64;
-
-float PolylineLength(glm::vec3 from, const float* points, int count) {
-    float length = 0.f;
-    for (int i = 0; i < count; ++i) {
-        const glm::vec3 p = FromDetour(points + 3 * i);
-        length += glm::length(p - from);
-        from = p;
-    }
-    return length;
-}
 
 }  // namespace
 
@@ -49,10 +39,9 @@ void NavigationAgent::Disabled() {
 bool NavigationAgent::SetDestination(glm::vec3 target) {
     const bool same = hasDestination_ && !arrived_ && !targetOffMesh_ && glm::length(target - destination_) < 1e-4f;
     if (same) return crowd_ != nullptr;
+    ForgetPath();
     destination_ = target;
     hasDestination_ = true;
-    arrived_ = false;
-    targetOffMesh_ = false;
     if (!crowd_) return false;
     RequestDestination();
     return !targetOffMesh_;
@@ -81,46 +70,33 @@ bool NavigationAgent::pathPending() const {
 }
 
 bool NavigationAgent::hasPath() const {
-    return crowd_ && hasDestination_ && !arrived_ && crowd_->detour().agent(index_).targetState == DT_CROWDAGENT_TARGET_VALID;
+    return crowd_ && hasDestination_ &&
+           (arrived_ || crowd_->detour().agent(index_).targetState == DT_CROWDAGENT_TARGET_VALID);
 }
 
 NavMeshPathStatus NavigationAgent::pathStatus() const {
     if (!crowd_ || targetOffMesh_) return NavMeshPathStatus::PathInvalid;
-    if (!hasDestination_ || arrived_) return NavMeshPathStatus::PathComplete;
-    const dtCrowdAgent& ag = crowd_->detour().agent(index_);
-    if (ag.targetState == DT_CROWDAGENT_TARGET_FAILED) return NavMeshPathStatus::PathInvalid;
-    return ag.partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+    if (hasDestination_ && !arrived_ && crowd_->detour().agent(index_).targetState == DT_CROWDAGENT_TARGET_FAILED)
+        return NavMeshPathStatus::PathInvalid;
+    return partial_ ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
 }
 
 float NavigationAgent::remainingDistance() const {
-    if (arrived_) return glm::length(transform().position() - arrivalPoint_);
+    if (arrived_) return glm::length(transform().position() - pathEnd_);
     if (!hasDestination_) return 0.f;
     if (!hasPath()) return kUnknown;
-    return PathDistance();
+    return DistanceToPathEnd(crowd_->detour().agent(index_), *crowd_->mesh().detour().query);
 }
 
-float NavigationAgent::PathDistance() const {
-    const dtCrowdAgent& ag = crowd_->detour().agent(index_);
-    const glm::vec3 from = FromDetour(ag.npos);
-    // The crowd's own look-ahead corners are the whole path when they reach its end.
-    if (ag.ncorners == 0) return glm::length(FromDetour(ag.targetPos) - from);
-    if (ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END) return PolylineLength(from, ag.cornerVerts, ag.ncorners);
-    float points[kMaxStraightPath * 3];
-    unsigned char flags[kMaxStraightPath];
-    dtPolyRef polys[kMaxStraightPath];
-    int count = 0;
-    crowd_->mesh().detour().query->findStraightPath(ag.npos, ag.corridor.getTarget(), ag.corridor.getPath(),
-                                                    ag.corridor.getPathCount(), points, flags, polys, &count,
-                                                    kMaxStraightPath);
-    float length = PolylineLength(from, points, count);
-    if (count > 0) length += glm::length(FromDetour(ag.corridor.getTarget()) - FromDetour(points + 3 * (count - 1)));
-    return length;
-}
-
-bool NavigationAgent::Warp(glm::vec3 position) {
+void NavigationAgent::ForgetPath() {
     hasDestination_ = false;
     arrived_ = false;
     targetOffMesh_ = false;
+    partial_ = false;
+}
+
+bool NavigationAgent::Warp(glm::vec3 position) {
+    ForgetPath();
     if (!crowd_) {
         transform().SetPosition(position);
         return NavigationSystem::Get().Place(*this);
@@ -131,10 +107,8 @@ bool NavigationAgent::Warp(glm::vec3 position) {
 }
 
 void NavigationAgent::ResetPath() {
-    hasDestination_ = false;
-    arrived_ = false;
-    targetOffMesh_ = false;
-    if (crowd_) crowd_->detour().crowd->resetMoveTarget(index_);
+    ForgetPath();
+    if (crowd_) crowd_->Halt(*this);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // A character that walks on a navigation surface: it is steered by the surface's crowd toward its
-// destination and moves its object. Moving the object directly (a push) moves the agent with it,
-// along the surface. Its radius and height follow the object's scale.
+// destination and moves its object. It brakes at its acceleration so that it comes to rest within
+// its stopping distance of the end of its path: the slow-down radius is speed^2 / (2 acceleration)
+// beyond the stopping distance. Moving the object directly (a push) moves the agent with it, along
+// the surface. Its radius and height follow the object's scale.
 #pragma once
 #include <glm/vec3.hpp>
 
@@ -23,7 +25,8 @@ public:
     void SetSpeed(float speed) { speed_ = speed; }
     float acceleration() const { return acceleration_; }
     void SetAcceleration(float acceleration) { acceleration_ = acceleration; }
-    // The agent stops once its remaining distance is at most this.
+    // The agent comes to rest once its remaining distance is at most this; with a stopping distance
+    // under 1 cm it is set on the end of its path once within 1 cm of it.
     float stoppingDistance() const { return stoppingDistance_; }
     void SetStoppingDistance(float distance) { stoppingDistance_ = distance; }
     float radius() const { return radius_; }
@@ -42,10 +45,13 @@ public:
     void SetIsStopped(bool stopped) { stopped_ = stopped; }
     glm::vec3 velocity() const;
     void SetVelocity(glm::vec3 velocity);
-    // Along the path to the destination; +infinity while the path is being planned or unknown.
+    // Along the path to its end (the destination, or for a partial path the reachable point nearest
+    // it); +infinity while the path is being planned or unknown.
     float remainingDistance() const;
     bool pathPending() const;
+    // From when the path is planned until a new destination, ResetPath or Warp, arrival included.
     bool hasPath() const;
+    // Partial when the path ends short of an unreachable destination, before and after arrival alike.
     NavMeshPathStatus pathStatus() const;
     bool isOnNavMesh() const { return crowd_ != nullptr; }
     // Places the agent at the surface point nearest `position`, dropping its path.
@@ -61,7 +67,7 @@ protected:
 private:
     friend class Crowd;
     void RequestDestination();
-    float PathDistance() const;
+    void ForgetPath();
 
     float speed_ = 3.5f;
     float acceleration_ = 8.f;
@@ -72,10 +78,11 @@ private:
 
     glm::vec3 destination_{0.f};
     bool hasDestination_ = false;
-    bool arrived_ = false;        // stopped within the stopping distance; the crowd has no target
+    bool arrived_ = false;        // within the stopping distance of the path's end; the crowd brakes it
     bool targetOffMesh_ = false;  // no surface near the destination
+    bool partial_ = false;        // the last planned path ends short of the destination
     bool stopped_ = false;
-    glm::vec3 arrivalPoint_{0.f};
+    glm::vec3 pathEnd_{0.f};  // where the path ended, once arrived
 
     // Kept by the crowd.
     Crowd* crowd_ = nullptr;

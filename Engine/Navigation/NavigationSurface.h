@@ -42,6 +42,8 @@ public:
     // The surface point nearest `source`, when one lies within `maxDistance`.
     bool SamplePosition(glm::vec3 source, float maxDistance, glm::vec3& result) const;
     Crowd* crowd() const { return crowd_.get(); }
+    // The triangles a bake of the current scene starts from.
+    NavMeshGeometry CollectGeometry() const;
 
     static void Fields(FieldList<NavigationSurface>& f);
 
@@ -50,7 +52,6 @@ protected:
     void Disabled() override;
 
 private:
-    NavMeshGeometry CollectGeometry() const;
     void MakeCrowd();
 
     NavMeshBakeSettings settings_;

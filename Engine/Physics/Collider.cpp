@@ -36,6 +36,7 @@ void Collider::SetIsTrigger(bool trigger) {
 
 void Collider::ShapeChanged() {
     shapeDirty_ = true;
+    surface_.valid = false;
     if (body_) body_->shapeDirty_ = true;
 }
 

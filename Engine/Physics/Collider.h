@@ -3,7 +3,9 @@
 // (on the body's object or below it) becomes part of that body.
 #pragma once
 #include <memory>
+#include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "Engine/Assets/FieldList.h"
@@ -44,6 +46,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend void AppendColliderTriangles(const Collider& collider, std::vector<glm::vec3>& triangles);
 
     glm::vec3 center_{0.f};
     bool isTrigger_ = false;
@@ -55,6 +58,17 @@ private:
     std::unique_ptr<btCollisionObject> object_;  // for a collider that belongs to no body
     glm::vec3 builtScale_{0.f};
     bool shapeDirty_ = true;
+    // Where the world last put the Bullet object: a collider that has not moved is left alone.
+    glm::vec3 syncedCentre_{0.f};
+    glm::quat syncedRotation_{1.f, 0.f, 0.f, 0.f};
+
+    // Kept by AppendColliderTriangles: the surface about the centre, at `scale`, until either changes.
+    struct LocalSurface {
+        std::vector<glm::vec3> triangles;
+        glm::vec3 scale{0.f};
+        bool valid = false;
+    };
+    mutable LocalSurface surface_;
 };
 
 }  // namespace engine

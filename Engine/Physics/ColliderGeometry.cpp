@@ -48,24 +48,18 @@ std::vector<Polygon> SampledFaces(const btConvexShape& shape) {
     return faces;
 }
 
-}  // namespace
-
-void AppendColliderTriangles(const Collider& collider, std::vector<glm::vec3>& triangles) {
-    PhysicsWorld::Get().Sync();  // the shape is made, at the object's current scale
-    const btCollisionShape* shape = collider.shape();
-    std::unique_ptr<btCollisionShape> unwoken;  // a collider whose object the world does not hold yet
-    if (!shape) {
-        unwoken = PhysicsWorld::MakeShapeNow(collider);
-        shape = unwoken.get();
-    }
+// The hull of the collider's shape at its object's current scale, about its centre: three points
+// per triangle, wound outward.
+std::vector<glm::vec3> LocalTriangles(const Collider& collider) {
+    const std::unique_ptr<btCollisionShape> shape = PhysicsWorld::MakeShapeNow(collider);
     // Bullet's hull code turns coordinates into integers: a size that is not a number has no hull.
     btVector3 low, high;
     shape->getAabb(btTransform::getIdentity(), low, high);
-    if (!IsFinite(low) || !IsFinite(high)) return;
+    if (!IsFinite(low) || !IsFinite(high)) return {};
     std::vector<Polygon> faces;
-    if (const auto* polyhedron = dynamic_cast<const btPolyhedralConvexShape*>(shape)) faces = PolyhedronFaces(*polyhedron);
-    else if (const auto* convex = dynamic_cast<const btConvexShape*>(shape)) faces = SampledFaces(*convex);
-    if (faces.empty()) return;
+    if (const auto* polyhedron = dynamic_cast<const btPolyhedralConvexShape*>(shape.get())) faces = PolyhedronFaces(*polyhedron);
+    else if (const auto* convex = dynamic_cast<const btConvexShape*>(shape.get())) faces = SampledFaces(*convex);
+    if (faces.empty()) return {};
 
     glm::vec3 inside(0.f);
     std::size_t count = 0;
@@ -73,17 +67,29 @@ void AppendColliderTriangles(const Collider& collider, std::vector<glm::vec3>& t
         for (glm::vec3 p : face) inside += p, ++count;
     inside /= static_cast<float>(count);
 
-    const Transform& t = collider.transform();
-    const glm::vec3 centre = t.TransformPoint(collider.center());
-    const glm::quat rotation = t.rotation();
+    std::vector<glm::vec3> triangles;
     for (const Polygon& face : faces) {
         for (std::size_t i = 1; i + 1 < face.size(); ++i) {
             glm::vec3 a = face[0], b = face[i], c = face[i + 1];
             // The hull code does not promise a winding: turn every face away from the inside.
             if (glm::dot(glm::cross(b - a, c - a), a - inside) < 0.f) std::swap(b, c);
-            for (glm::vec3 p : {a, b, c}) triangles.push_back(centre + rotation * p);
+            triangles.insert(triangles.end(), {a, b, c});
         }
     }
+    return triangles;
+}
+
+}  // namespace
+
+// The hull is made once per shape and scale: a rebuild after a move only places it again.
+void AppendColliderTriangles(const Collider& collider, std::vector<glm::vec3>& triangles) {
+    const Transform& t = collider.transform();
+    Collider::LocalSurface& surface = collider.surface_;
+    const glm::vec3 scale = glm::abs(t.lossyScale());
+    if (!surface.valid || surface.scale != scale) surface = {LocalTriangles(collider), scale, true};
+    const glm::vec3 centre = t.TransformPoint(collider.center());
+    const glm::quat rotation = t.rotation();
+    for (glm::vec3 p : surface.triangles) triangles.push_back(centre + rotation * p);
 }
 
 }  // namespace engine

@@ -19,12 +19,6 @@ btTransform Pose(glm::vec3 position, const glm::quat& rotation) {
     return btTransform(ToBullet(rotation), ToBullet(position));
 }
 
-// Pose of the collider's centre in world space.
-btTransform ColliderPose(const Collider& collider) {
-    const Transform& t = collider.transform();
-    return Pose(t.TransformPoint(collider.center()), t.rotation());
-}
-
 bool IsIdentity(const btTransform& t) {
     return t.getOrigin().length2() < 1e-12f && std::abs(std::abs(t.getRotation().w()) - 1.f) < 1e-6f;
 }
@@ -39,6 +33,9 @@ Rigidbody* NearestBody(const Collider& collider) {
 
 PhysicsWorld::PhysicsWorld()
     : world_(std::make_unique<btDiscreteDynamicsWorld>(&dispatcher_, &broadphase_, &solver_, &configuration_)) {
+    // Each step refreshes the bounds of awake objects only: static colliders sleep, and Sync
+    // refreshes a collider's bounds when it moves.
+    world_->setForceUpdateAllAabbs(false);
     SetGravity(Physics::gravity());
 }
 
@@ -143,6 +140,8 @@ void PhysicsWorld::Insert(Collider& collider) {
     collider.object_->setUserIndex(kColliderTag);
     collider.object_->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                                         (collider.isTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+    // Asleep, as Bullet keeps its own static bodies: bodies still collide with it while they are awake.
+    collider.object_->setActivationState(ISLAND_SLEEPING);
     collider.shapeDirty_ = true;
 }
 
@@ -199,16 +198,27 @@ void PhysicsWorld::SyncCollider(Collider& c) {
                 world_->removeCollisionObject(c.object_.get());
             }
             c.object_->setCollisionShape(c.shape_.get());
-            c.object_->setWorldTransform(ColliderPose(c));
+            TrackPose(c);
+            c.object_->setWorldTransform(Pose(c.syncedCentre_, c.syncedRotation_));
             world_->addCollisionObject(c.object_.get(), btBroadphaseProxy::StaticFilter,
                                        btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
             return;
         }
     }
-    if (c.object_) {
-        c.object_->setWorldTransform(ColliderPose(c));
+    if (c.object_ && TrackPose(c)) {
+        c.object_->setWorldTransform(Pose(c.syncedCentre_, c.syncedRotation_));
         world_->updateSingleAabb(c.object_.get());
     }
+}
+
+bool PhysicsWorld::TrackPose(Collider& c) {
+    const Transform& t = c.transform();
+    const glm::vec3 centre = t.TransformPoint(c.center());
+    const glm::quat rotation = t.rotation();
+    if (centre == c.syncedCentre_ && rotation == c.syncedRotation_) return false;
+    c.syncedCentre_ = centre;
+    c.syncedRotation_ = rotation;
+    return true;
 }
 
 void PhysicsWorld::SyncBody(Rigidbody& b) {

@@ -52,6 +52,8 @@ public:
 private:
     void Bind();
     void SyncCollider(Collider& collider);
+    // Records the pose of the collider's centre; false when it is the pose last recorded.
+    static bool TrackPose(Collider& collider);
     void SyncBody(Rigidbody& body);
     void RebuildBodyShape(Rigidbody& body);
     void UpdateMass(Rigidbody& body);

@@ -27,6 +27,14 @@ public:
     }
 };
 
+void ApplyStopAction(ParticleStopAction action, SceneObject& object) {
+    switch (action) {
+        case ParticleStopAction::None: break;
+        case ParticleStopAction::Disable: object.SetActive(false); break;
+        case ParticleStopAction::Destroy: Destroy(&object); break;
+    }
+}
+
 template <class Call>
 void ForEachHandler(SceneObject& object, Call call) {
     for (ParticleCollisionHandler* h : object.GetComponents<ParticleCollisionHandler>())
@@ -52,6 +60,7 @@ void ParticleSystem::Fields(FieldList<ParticleSystem>& f) {
     f("bounce", &ParticleSystem::bounce_);
     f("collisionLifetimeLoss", &ParticleSystem::collisionLifetimeLoss_);
     f("seed", &ParticleSystem::seed_);
+    f("stopAction", &ParticleSystem::stopAction_);
 }
 
 void ParticleSystem::Enabled() {
@@ -70,6 +79,7 @@ void ParticleSystem::Play() {
         emissionDebt_ = 0.f;
     }
     playing_ = true;
+    finishing_ = true;
 }
 
 void ParticleSystem::Stop() { playing_ = false; }
@@ -161,15 +171,20 @@ void ParticleSystem::Simulate(float dt) {
         if (looping_ && duration_ > 0.f) time_ = std::fmod(time_, duration_);
         if (!isEmitting() && particles_.empty()) playing_ = false;
     }
-    NotifyCollisions();
+    const bool finished = !playing_ && particles_.empty();
+    const ParticleStopAction action = finished && finishing_ ? stopAction_ : ParticleStopAction::None;
+    if (finished) finishing_ = false;
+    const Ref<SceneObject> self(&gameObject());
+    NotifyCollisions(self);
+    // A collision handler may have destroyed the system: from here on only `self` is touched.
+    if (self) ApplyStopAction(action, *self);
 }
 
-void ParticleSystem::NotifyCollisions() {
+void ParticleSystem::NotifyCollisions(const Ref<SceneObject>& self) {
     std::vector<Ref<SceneObject>> hit;
     for (const ParticleCollisionEvent& e : collisions_)
         if (std::none_of(hit.begin(), hit.end(), [&](const Ref<SceneObject>& r) { return r.Get() == e.other; }))
             hit.emplace_back(e.other);
-    Ref<SceneObject> self(&gameObject());
     // A handler may destroy either object: look both up again before every call.
     for (const Ref<SceneObject>& other : hit) {
         if (other && self) ForEachHandler(*other, [&](ParticleCollisionHandler& h) { h.OnParticleCollision(*self); });

@@ -4,6 +4,8 @@
 // hits on the chosen layers; each frame's collisions can be read per object, and the components
 // of both objects that implement ParticleCollisionHandler are told once per frame.
 // The system draws from its own random generator, so particles never change the game's draws.
+// Once it has finished (stopped, or past the duration of a system that does not loop, and its last
+// particle dead) its stop action may destroy or deactivate its object, so spent effects go away.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "Engine/Assets/FieldList.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/Physics/Layers.h"
 #include "Engine/Query/RayQuery.h"
 
@@ -44,6 +47,9 @@ protected:
     ~ParticleCollisionHandler() = default;
 };
 
+// What a particle system does to its object once it has finished playing (data holds the value).
+enum class ParticleStopAction { None = 0, Disable = 1, Destroy = 2 };
+
 class ParticleSystem final : public Component {
 public:
     void Play();
@@ -66,6 +72,8 @@ public:
     // Particles per second.
     float emissionRate() const { return emissionRate_; }
     void SetEmissionRate(float perSecond) { emissionRate_ = perSecond; }
+    ParticleStopAction stopAction() const { return stopAction_; }
+    void SetStopAction(ParticleStopAction action) { stopAction_ = action; }
     int maxParticles() const { return maxParticles_; }
     // Particles above a lowered maximum are removed, oldest first.
     void SetMaxParticles(int count);
@@ -87,7 +95,7 @@ private:
     Particle NewParticle();
     // Moves one particle by dt; false when it died.
     bool Advance(Particle& p, float dt);
-    void NotifyCollisions();
+    void NotifyCollisions(const Ref<SceneObject>& self);
 
     float duration_ = 5.f;
     bool looping_ = true;
@@ -106,8 +114,10 @@ private:
     float bounce_ = 1.f;                 // share of the speed kept across the surface normal
     float collisionLifetimeLoss_ = 0.f;  // share of the lifetime a collision takes (1: dies)
     std::uint32_t seed_ = 0;             // 0: taken from the object's instance id
+    ParticleStopAction stopAction_ = ParticleStopAction::None;
 
     bool playing_ = false;
+    bool finishing_ = false;  // played since it last finished: its stop action is still due
     float time_ = 0.f;
     float emissionDebt_ = 0.f;
     std::uint32_t random_ = 0;

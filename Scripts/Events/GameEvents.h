@@ -1,6 +1,6 @@
 // The game's records on the central event hub: turns, the fight sequence, tech-ups, wallet changes and
-// the end of the level. The classes they name arrive with the board, players and units; until then
-// they are declared here and carried by pointer.
+// the end of the level. Scene objects are named by checked handles, so that a record delivered after
+// its object was destroyed reads it as missing; assets are carried by pointer.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "Base/Runtime/IEvent.h"
 #include "Engine/Assets/Prefab.h"
+#include "Engine/Core/Ref.h"
 
 class PlayerConfig;
 // The configuration's player ids (None 0, Human 1, Bot1 2, Bot2 3), defined with PlayerConfig.
@@ -36,10 +37,10 @@ struct TurnEnd : IEvent {
 };
 
 struct ChargeStart : IEvent {
-    ChargeStart(Quarn::Kolvane::PlayerAgent* attacker, Quarn::Kolvane::FightTile* fightTile)
-        : Attacker(attacker), FightTile(fightTile) {}
-    Quarn::Kolvane::PlayerAgent* Attacker;
-    Quarn::Kolvane::FightTile* FightTile;
+    ChargeStart(engine::Ref<Quarn::Kolvane::PlayerAgent> attacker, engine::Ref<Quarn::Kolvane::FightTile> fightTile)
+        : Attacker(std::move(attacker)), FightTile(std::move(fightTile)) {}
+    engine::Ref<Quarn::Kolvane::PlayerAgent> Attacker;
+    engine::Ref<Quarn::Kolvane::FightTile> FightTile;
 };
 
 struct ChargeComplete : IEvent {};

@@ -6,6 +6,7 @@
 #include "Engine/Core/Time.h"
 #include "Scripts/Board/Level.h"
 #include "Scripts/Flow/GameDirector.h"
+#include "Scripts/Flow/MoveFightResolver.h"
 #include "Scripts/Flow/MoveFreeTileResolver.h"
 #include "Scripts/Flow/PlayerAgent.h"
 
@@ -53,8 +54,7 @@ void IngameStateTurn::HideMoveHints() const {
 
 std::unique_ptr<MoveResolver> IngameStateTurn::ResolverFor(const Tile& tile) const {
     if (tile.OwnedBy() == PlayerConfig::PlayerId::None) return std::make_unique<MoveFreeTileResolver>();
-    if (tile.OwnedBy() != player->Config()->Id())
-        engine::Log::Warning("A fight on tile " + tile.Coord().ToString() + " is not possible yet");
+    if (tile.OwnedBy() != player->Config()->Id()) return std::make_unique<MoveFightResolver>();
     return nullptr;
 }
 

@@ -21,7 +21,7 @@ private:
     engine::Task<> Run() override;
     void ShowMoveHints() const;
     void HideMoveHints() const;
-    // The resolver of a move onto the tile; none for the mover's own tile or another player's.
+    // The resolver of a move onto the tile: a free tile's or a fight's; none for the mover's own tile.
     std::unique_ptr<MoveResolver> ResolverFor(const Tile& tile) const;
 
     std::unique_ptr<MoveResolver> currentResolver;

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Scripts/Board/Level.h"
 #include "Scripts/Config/SaveManager.h"
@@ -23,7 +24,7 @@ engine::Task<> MoveFreeTileResolver::ConvertFreeUnits(Level& level, Tile& tile, 
         if (!neutral) continue;
         Unit* unit = engine::Instantiate(ReplacementFor(*neutral, owner), neutral->transform().position(),
                                          glm::quat(1.f, 0.f, 0.f, 0.f), &level.gameObject());
-        unit->SetOwner(owner);
+        unit->ConvertTo(owner);
         engine::Destroy(&neutral->gameObject());
         co_await engine::Delay(100);
     }
@@ -36,7 +37,10 @@ engine::Prefab<Unit> MoveFreeTileResolver::ReplacementFor(const Unit& neutral, P
     const engine::Prefab<Unit>& base = engine::Random::Value() < 0.5f ? game->swordsmanPrefab : game->archerPrefab;
     const SaveManager* saves = SaveManager::Instance();
     if (!saves || !saves->Main() || !base) return base;
-    return game->GetUnitFromId(saves->Main()->GetUpgradedUnitId(owner, *base.Get()));
+    const std::string id = saves->Main()->GetUpgradedUnitId(owner, *base.Get());
+    if (engine::Prefab<Unit> upgraded = game->GetUnitFromId(id)) return upgraded;
+    engine::Log::Warning("No unit template for the unit id \"" + id + "\"; the unit becomes a \"" + base->Id() + "\"");
+    return base;
 }
 
 }  // namespace Quarn::Kolvane

@@ -268,3 +268,103 @@ TEST_F(Assets, BrokenSceneFileIsReportedAsBrokenNotAsMissing) {
     EXPECT_TRUE(log.Contains(LogLevel::Exception, "Assets/Scenes/Broken.json: name: expected a text"));
     EXPECT_FALSE(log.Contains(LogLevel::Error, "couldn't be loaded"));
 }
+
+TEST_F(Assets, EveryInstanceIsAFreshTreeWhoseReferencesPointIntoItself) {
+    files.Write("Units/Pair", R"({"name": "Pair", "components": [{"type": "demo.Marker", "baseValue": 4, "peer": "Right",
+        "onPoke": [{"target": "Right", "method": "Poke"}]}],
+        "children": [{"name": "Right", "components": [{"type": "demo.Marker"}]}]})");
+    const TemplateAsset& pair = AssetDatabase::LoadTemplate("Units/Pair");
+    SceneObject* first = Instantiate(pair);
+    auto* firstLeft = first->GetComponent<demo::Marker>();
+    firstLeft->baseValue = 99;
+    firstLeft->onPoke.Invoke();
+    SceneObject* second = Instantiate(pair);
+    auto* left = second->GetComponent<demo::Marker>();
+    auto* right = second->transform().Find("Right")->gameObject().GetComponent<demo::Marker>();
+    EXPECT_EQ(left->baseValue, 4) << "a change to one instance leaves the template as designed";
+    EXPECT_EQ(left->peer.Get(), right);
+    EXPECT_EQ(left->createdWithPeer, 1);
+    left->onPoke.Invoke();
+    EXPECT_EQ(right->pokes, 1) << "the callback is bound to this instance, not to the first or the prototype";
+    DestroyImmediate(first);
+    EXPECT_EQ(Instantiate(pair)->GetComponent<demo::Marker>()->baseValue, 4);
+}
+
+namespace {
+// A file of `levels` objects N0/N1/..., each the only child of the one above.
+std::string NestedObjects(int levels) {
+    std::string json;
+    for (int i = 0; i < levels; ++i) json += R"({"name": "N)" + std::to_string(i) + R"(", "children": [)";
+    for (int i = 0; i < levels; ++i) json += "]}";
+    return json;
+}
+
+std::string PathOfLevels(int levels) {
+    std::string path;
+    for (int i = 0; i < levels; ++i) path += (i ? "/N" : "N") + std::to_string(i);
+    return path;
+}
+}  // namespace
+
+TEST_F(Assets, ObjectsNestAtMostTheLimitInOneFile) {
+    const std::string tooDeep = ": objects nest deeper than 256 levels";
+    files.Write("Deepest", NestedObjects(kMaxTemplateNesting));
+    SceneObject* object = Instantiate(AssetDatabase::LoadTemplate("Deepest"));
+    int levels = 1;
+    for (; !object->children().empty(); ++levels) object = object->children().front().get();
+    EXPECT_EQ(levels, kMaxTemplateNesting);
+    for (int levels : {kMaxTemplateNesting + 1, 5000}) {
+        files.Write("Deep", NestedObjects(levels));
+        AssetDatabase::Unload();
+        const std::string error = ErrorOf([] { AssetDatabase::LoadTemplate("Deep"); });
+        EXPECT_NE(error.find("Assets/Deep.json: " + PathOfLevels(kMaxTemplateNesting + 1) + tooDeep), std::string::npos)
+            << levels << " levels gave: " << error.substr(0, 200) << "..." << error.substr(error.size() - 100);
+    }
+    files.Write("Scenes/Deep", R"({"objects": [)" + NestedObjects(5000) + "]}");
+    LogCapture log;
+    SceneManager::LoadScene("Deep");
+    Step();
+    EXPECT_TRUE(log.Contains(LogLevel::Exception, "Assets/Scenes/Deep.json: " + PathOfLevels(kMaxTemplateNesting + 1)));
+}
+
+TEST_F(Assets, NestedTemplatesAndBasesCountTowardsTheLimitWhicheverLoadsFirst) {
+    // T0 holds an instance of T1, which holds one of T2...: the instance and the template's root
+    // count as two levels, so a chain of 128 templates is 255 levels deep and one of 129 is 257.
+    const auto writeChain = [this](int templates) {
+        for (int i = 0; i + 1 < templates; ++i)
+            files.Write("Chain/T" + std::to_string(i), R"({"name": "T)" + std::to_string(i) +
+                                                           R"(", "children": [{"template": "Chain/T)" +
+                                                           std::to_string(i + 1) + R"(", "name": "I"}]})");
+        files.Write("Chain/T" + std::to_string(templates - 1), R"({"name": "Leaf"})");
+    };
+    writeChain(128);
+    EXPECT_EQ(AssetDatabase::LoadTemplate("Chain/T0").height(), 255);
+    writeChain(129);
+    const std::pair<bool, const char*> cases[] = {
+        {false, "Assets/Chain/T128.json: Leaf: objects nest deeper than 256 levels"},
+        {true, "Assets/Chain/T0.json: T0/I: objects nest deeper than 256 levels"},
+    };
+    for (const auto& [innerFirst, expected] : cases) {
+        AssetDatabase::Unload();
+        if (innerFirst)
+            for (int i = 128; i > 0; --i) AssetDatabase::LoadTemplate("Chain/T" + std::to_string(i));
+        const std::string error = ErrorOf([] { AssetDatabase::LoadTemplate("Chain/T0"); });
+        EXPECT_NE(error.find(expected), std::string::npos) << error;
+    }
+    for (int i = 0; i < 2000; ++i)
+        files.Write("Bases/B" + std::to_string(i), R"({"base": "Bases/B)" + std::to_string(i + 1) + R"("})");
+    files.Write("Bases/B2000", R"({"name": "Last"})");
+    EXPECT_NE(ErrorOf([] { AssetDatabase::LoadTemplate("Bases/B0"); }).find("objects nest deeper than 256 levels"),
+              std::string::npos);
+}
+
+TEST_F(Assets, AValueNestedTooDeepIsRefusedNamingTheObject) {
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += "[";
+    for (int i = 0; i < 100000; ++i) deep += "]";
+    files.Write("DeepValue", R"({"name": "Root", "children": [{"name": "Kid", "components": [
+        {"type": "demo.Marker", "small": )" + deep + "}]}]}");
+    EXPECT_NE(ErrorOf([] { AssetDatabase::LoadTemplate("DeepValue"); })
+                  .find("Assets/DeepValue.json: Root/Kid: a value nests deeper than 32 levels"),
+              std::string::npos);
+}

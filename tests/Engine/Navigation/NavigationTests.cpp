@@ -12,52 +12,14 @@
 #include "Engine/Navigation/NavigationAgent.h"
 #include "Engine/Navigation/NavigationSurface.h"
 #include "Engine/Physics/Colliders.h"
-#include "tests/Support/EngineTest.h"
+#include "tests/Engine/Navigation/WalledFloorTest.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kWallLayer = 11;
-
-// A 6 x 6 floor with its top at y = 0 and, at x = 0, a thin wall from z = -3 to z = 1.5: the way
-// from one half to the other runs through the gap at the north end.
-class NavigationTest : public testing_support::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        level = SceneObject::Create("Level");
-        Block({0, -0.1f, 0}, {6, 0.2f, 6}, 0);
-        wall = Block({0, 0.25f, -0.75f}, {0.05f, 0.5f, 4.5f}, kWallLayer);
-        surface = level->AddComponent<NavigationSurface>();
-        surface->SetBlockingLayers(LayerMask(1 << kWallLayer));
-    }
-
-    SceneObject* Block(glm::vec3 position, glm::vec3 size, int layer) {
-        SceneObject* o = SceneObject::Create("Block", level);
-        o->SetLayer(layer);
-        o->transform().SetPosition(position);
-        o->AddComponent<BoxCollider>()->SetSize(size);
-        return o;
-    }
-
-    NavigationAgent* Agent(glm::vec3 position, float stoppingDistance = 0.15f) {
-        SceneObject* o = SceneObject::Create("Unit", level);
-        o->transform().SetPosition(position);
-        auto* agent = o->AddComponent<NavigationAgent>();
-        agent->SetRadius(0.1f);
-        agent->SetSpeed(3.f);
-        agent->SetAcceleration(20.f);
-        agent->SetStoppingDistance(stoppingDistance);
-        return agent;
-    }
-
-    static glm::vec3 Flat(glm::vec3 v) { return {v.x, 0.f, v.z}; }
-
-    SceneObject* level = nullptr;
-    SceneObject* wall = nullptr;
-    NavigationSurface* surface = nullptr;
-};
+using navigation_test::kWallLayer;
+using navigation_test::NavigationTest;
 
 TEST_F(NavigationTest, TheBakedSurfaceCoversTheFloorButNotTheWall) {
     ASSERT_TRUE(surface->BuildNavMesh());

@@ -1,7 +1,10 @@
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
 
+#include <glm/common.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 #include "Engine/Core/SceneObject.h"
@@ -28,6 +31,40 @@ TEST_F(ColliderGeometry, AColliderWhoseObjectHasNotWokenStillGivesItsSurface) {
         top = std::max(top, p.y);
     }
     EXPECT_NEAR(top, 1.f, 1e-4f);
+}
+
+// The surface is kept from one call to the next; it must still follow every change of the collider
+// and of its object. Each step changes one more thing.
+TEST_F(ColliderGeometry, TheSurfaceFollowsMovesTurnsScalesAndSizes) {
+    engine::SceneObject* box = engine::SceneObject::Create("Box");
+    auto* collider = box->AddComponent<engine::BoxCollider>();
+    engine::Transform& t = box->transform();
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        glm::vec3 low, high;
+    } steps[] = {
+        {"as made", [] {}, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+        {"moved", [&] { t.SetPosition({2, 0, 0}); }, {1.5f, -0.5f, -0.5f}, {2.5f, 0.5f, 0.5f}},
+        {"resized", [&] { collider->SetSize({1, 2, 1}); }, {1.5f, -1, -0.5f}, {2.5f, 1, 0.5f}},
+        {"scaled", [&] { t.SetLocalScale({3, 1, 1}); }, {0.5f, -1, -0.5f}, {3.5f, 1, 0.5f}},
+        {"turned", [&] { t.SetRotation(glm::angleAxis(glm::radians(90.f), glm::vec3(0, 1, 0))); },
+         {1.5f, -1, -1.5f}, {2.5f, 1, 1.5f}},
+        {"recentred", [&] { collider->SetCenter({0, 1, 0}); }, {1.5f, 0, -1.5f}, {2.5f, 2, 1.5f}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        std::vector<glm::vec3> triangles;
+        engine::AppendColliderTriangles(*collider, triangles);
+        ASSERT_EQ(triangles.size(), 36u);
+        glm::vec3 low(std::numeric_limits<float>::infinity()), high(-std::numeric_limits<float>::infinity());
+        for (glm::vec3 p : triangles) low = glm::min(low, p), high = glm::max(high, p);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(low[axis], step.low[axis], 1e-4f) << axis;
+            EXPECT_NEAR(high[axis], step.high[axis], 1e-4f) << axis;
+        }
+    }
 }
 
 TEST_F(ColliderGeometry, AShapeWhoseSizeIsNotFiniteAddsNothing) {

@@ -254,6 +254,18 @@ TEST_F(RigidbodyTest, ABodyFallsUnderGravityAndStopsOnTheFloor) {
     EXPECT_NEAR(hit.point.y, 0.5f, 0.04f);
 }
 
+// Static colliders are left alone while they stay put: one moved in under a falling body must
+// still stop it where it now is.
+TEST_F(RigidbodyTest, ABodyLandsOnAFloorMovedInUnderIt) {
+    BoxCollider* floor = Box({20, -0.5f, 0}, {10, 1, 10});
+    Rigidbody* crate = Crate({0, 3, 0});
+    Step(5);
+    floor->transform().SetPosition({0, -0.5f, 0});
+    RunFor(3.f);
+    EXPECT_NEAR(crate->transform().position().y, 0.25f, 0.03f);
+    EXPECT_NEAR(glm::length(crate->velocity()), 0.f, 0.05f);
+}
+
 TEST_F(RigidbodyTest, KinematicBodiesFollowTheirObjectUntilSimulated) {
     Rigidbody* crate = Crate({0, 3, 0});
     crate->SetIsKinematic(true);

@@ -31,12 +31,13 @@ protected:
     }
 
     // A burst template: fast particles along +z, no gravity, colliding with layer 30 and dying there.
-    ParticleSystem* MakeBurst(const std::string& extra = "") {
-        assets.Write("Burst", R"({"name": "Burst", "components": [{"type": "engine.ParticleSystem",
+    // Templates are loaded once: each variant of it needs a name of its own.
+    ParticleSystem* MakeBurst(const std::string& extra = "", const std::string& name = "Burst") {
+        assets.Write(name, R"({"name": "Burst", "components": [{"type": "engine.ParticleSystem",
             "looping": false, "duration": 0.1, "startSpeed": 30, "startLifetime": 1, "shapeAngle": 0,
             "emissionRate": 60, "collision": true, "collidesWith": 1073741824, "collisionLifetimeLoss": 1)" +
                                extra + "}]}");
-        return Instantiate(AssetDatabase::LoadTemplate("Burst"))->GetComponent<ParticleSystem>();
+        return Instantiate(AssetDatabase::LoadTemplate(name))->GetComponent<ParticleSystem>();
     }
 
     testing_support::TempAssets assets;
@@ -149,4 +150,52 @@ TEST_F(Particles, BadDataNamesTheFileAndField) {
         EXPECT_NE(std::string(e.what()).find("Bad"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("engine.ParticleSystem.maxParticles"), std::string::npos) << e.what();
     }
+}
+
+TEST_F(Particles, AFinishedSystemDoesWhatItsStopActionSays) {
+    const struct {
+        const char* data;
+        bool destroyed, active;
+    } cases[] = {{"", false, true},
+                 {R"(, "stopAction": 0)", false, true},
+                 {R"(, "stopAction": 1)", false, false},
+                 {R"(, "stopAction": 2)", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data);
+        const Ref<SceneObject> effect(&MakeBurst(c.data, "Burst" + std::to_string(&c - cases))->gameObject());
+        RunFor(0.5f);
+        ASSERT_TRUE(effect) << "it still has live particles";
+        EXPECT_TRUE(effect->activeSelf());
+        RunFor(1.f);
+        ASSERT_EQ(!effect, c.destroyed);
+        if (!effect) continue;
+        EXPECT_EQ(effect->activeSelf(), c.active);
+        DestroyImmediate(effect.Get());
+    }
+}
+
+TEST_F(Particles, AStoppedSystemTakesItsStopActionOnceItsLastParticleDies) {
+    auto* s = SceneObject::Create("smoke")->AddComponent<ParticleSystem>();
+    s->SetStopAction(ParticleStopAction::Disable);
+    RunFor(1.f);
+    ASSERT_GT(s->particleCount(), 0);
+    s->Stop();
+    RunFor(4.5f);  // the default lifetime is 5 s
+    EXPECT_TRUE(s->gameObject().activeSelf());
+    RunFor(1.f);
+    EXPECT_FALSE(s->gameObject().activeSelf());
+    // Woken again it plays again, and takes its stop action again.
+    s->gameObject().SetActive(true);
+    EXPECT_TRUE(s->isPlaying());
+    s->Stop();
+    RunFor(5.5f);
+    EXPECT_FALSE(s->gameObject().activeSelf());
+}
+
+TEST_F(Particles, ALoopingSystemNeverFinishes) {
+    auto* s = SceneObject::Create("smoke")->AddComponent<ParticleSystem>();
+    s->SetStopAction(ParticleStopAction::Destroy);
+    const Ref<SceneObject> effect(&s->gameObject());
+    RunFor(12.f);  // past two of its 5 s durations
+    EXPECT_TRUE(effect);
 }

@@ -6,16 +6,6 @@
 
 namespace board_test {
 
-// Stands in for a unit's own start: a unit made for the human registers with its level.
-class JoinsHumanUnits final : public engine::Component {
-protected:
-    void Started() override {
-        auto* unit = GetComponent<Quarn::Kolvane::Unit>();
-        unit->SetOwner(PlayerId::Human);
-        GetComponentInParent<Level>()->AddHumanUnit(unit);
-    }
-};
-
 namespace {
 
 using Quarn::Events::CentralBus;
@@ -28,27 +18,26 @@ struct Completions {
 
 class LevelTechUp : public BoardFixture {
 protected:
-    static void SetUpTestSuite() {
-        BoardFixture::SetUpTestSuite();
-        engine::ClassRegistry& registry = engine::ClassRegistry::Global();
-        ENGINE_COMPONENT(registry, board_test::JoinsHumanUnits);
-    }
     void SetUp() override {
         BoardFixture::SetUp();
         CreateMain();
         for (const char* id : {"sword", "sword_up", "bow"})
             assets.Write(std::string("Test/Units/") + id, std::string(R"({"name": "Unit", "components": [
-                {"type": "Quarn.Kolvane.Unit", "id": ")") + id + R"("}, {"type": "board_test.JoinsHumanUnits"}]})");
-        level = BuildLevel({{glm::vec3(0.f), PlayerId::Human}});
+                {"type": "Quarn.Kolvane.Unit", "id": ")") + id + R"("}]})");
+        level = BuildLevel({{glm::vec3(0.f), PlayerId::Human}, {kBotTile, PlayerId::Bot1}});
         CentralBus::Subscribe<Quarn::Events::TechUpComplete>(engine::Bind(&completions, &Completions::Handler));
     }
 
-    // A unit standing under the level, registered as the human's when the owner is the human.
+    static constexpr glm::vec3 kBotTile{1.5f, 0.f, 0.8f};
+
+    // A unit standing under the level; off the tiles it is given the owner the way the hamlet gives
+    // it, and registered as the human's when the owner is the human.
     Unit* Place(const char* id, PlayerId owner, glm::vec3 position = glm::vec3(0.f)) {
         Unit* unit = engine::Instantiate(engine::Prefab<Unit>::Load(std::string("Test/Units/") + id), position,
                                          engine::Euler(0.f, 90.f, 0.f), &level->gameObject());
         Step();  // the unit starts and joins
-        unit->SetOwner(owner);
+        unit->TrySetOwner(owner);
+        if (owner == PlayerId::Human) level->AddHumanUnit(unit);
         return unit;
     }
 
@@ -71,7 +60,7 @@ protected:
 TEST_F(LevelTechUp, TheHumansUnitsOfTheIdAreReplacedATenthOfASecondApart) {
     engine::Ref<Unit> first = Place("sword", PlayerId::Human, {1.f, 0.f, 2.f});
     engine::Ref<Unit> second = Place("sword", PlayerId::Human, {3.f, 0.f, 2.f});
-    engine::Ref<Unit> bots = Place("sword", PlayerId::Bot1);
+    engine::Ref<Unit> bots = Place("sword", PlayerId::Bot1, kBotTile);
     engine::Ref<Unit> bow = Place("bow", PlayerId::Human);
     level->AddHumanUnit(bots.Get());  // listed, but not the record's player's
     level->AddHumanUnit(first.Get());  // listed already

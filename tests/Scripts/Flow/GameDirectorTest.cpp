@@ -22,7 +22,7 @@ class Director : public FlowFixture {
 protected:
     void SetUp() override {
         FlowFixture::SetUp();
-        CreateManagers();
+        CreateManagers(false, R"("fightTilePrefab": "Tiles/FightTile")");
     }
 
     // A level of real tiles with its director, started.
@@ -137,13 +137,17 @@ TEST_F(Director, AFailingFeatureIsLoggedAndTheTurnGoesOn) {
     EXPECT_FALSE(recorder->records[1].start) << "the broken turn still ends";
 }
 
-TEST_F(Director, AnAttackEndsTheTurnWithAWarningUntilFightsExist) {
+// The level mode would end the level on LevelDone; without it the turn ends once the fight is over.
+TEST_F(Director, AnAttackOnAnotherPlayersTileIsFoughtOutBeforeTheTurnEnds) {
     DirectAndStart(BuildLevel(At({{HexCoord::Zero, PlayerId::Human}, {HexCoord::North, PlayerId::Bot1}})))->StartGame();
+    std::vector<PlayerId> winners;
+    CentralBus::Subscribe<Quarn::Events::LevelDone>(CentralBus::Handler<Quarn::Events::LevelDone>::Owned(
+        level, [&winners](Quarn::Events::LevelDone& r) { winners.push_back(r.winner); }));
     ASSERT_TRUE(RunUntil([&] { return HintShown(*TileAt(*level, HexCoord::North)); }));
     TapTile(*level, HexCoord::North);
     ASSERT_TRUE(RunUntil([&] { return recorder->Starts().size() == 2; }));
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "A fight on tile (q:0, r:-1, s:1) is not possible yet"), 1);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_EQ(winners, std::vector<PlayerId>{PlayerId::Bot1}) << "no unit on either side: the human side loses";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0);
     EXPECT_EQ(TileAt(*level, HexCoord::North)->OwnedBy(), PlayerId::Bot1);
     EXPECT_EQ(recorder->Starts(), (PlayerIds{PlayerId::Human, PlayerId::Bot1}));
 }

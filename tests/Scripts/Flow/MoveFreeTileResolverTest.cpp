@@ -1,5 +1,7 @@
 #include <set>
 
+#include "Engine/Core/Log.h"
+
 #include "Scripts/Flow/MoveFreeTileResolver.h"
 #include "Scripts/Units/Unit.h"
 #include "tests/Scripts/Flow/FlowFixture.h"
@@ -31,12 +33,12 @@ protected:
         Start(level, resolver.Resolve(level, target, mover), done);
     }
 
-    // A neutral unit of the id standing on the target at `offset` from its centre.
+    // A unit of the id standing on the target at `offset` from its centre; it registers on the tile as
+    // a neutral unit when it starts, if the tile has no owner then.
     Unit* AddNeutral(const char* id, glm::vec3 offset) const {
         Unit* unit = engine::Instantiate(engine::Prefab<Unit>::Load(std::string("Test/Units/") + id),
                                          target->transform().position() + offset, glm::quat(1.f, 0.f, 0.f, 0.f),
                                          &level->gameObject());
-        target->AddFreeUnit(unit);
         return unit;
     }
 
@@ -93,6 +95,7 @@ TEST_F(FreeTileMove, NeutralUnitsBecomeUnitsOfTheMover100MsApart) {
         const glm::vec3 places[] = {{0.3f, 0.f, 0.f}, {-0.3f, 0.f, 0.f}, {0.f, 0.f, 0.3f}};
         const engine::Ref<Unit> neutrals[] = {AddNeutral("sword", places[0]), AddNeutral("bow", places[1]),
                                               AddNeutral("cyclops_sleep", places[2])};
+        Step();
         bool done = false;
         Resolve(Agent(c.mover), done);
         std::vector<float> appeared;
@@ -114,6 +117,20 @@ TEST_F(FreeTileMove, NeutralUnitsBecomeUnitsOfTheMover100MsApart) {
         for (std::size_t i = 1; i < appeared.size(); ++i) EXPECT_NEAR(appeared[i] - appeared[i - 1], 0.1f, kFrame + 1e-4f);
         for (Unit* unit : units) engine::DestroyImmediate(&unit->gameObject());
     }
+}
+
+TEST_F(FreeTileMove, AnUpgradeWithoutATemplateFallsBackToTheBaseTemplateWithAWarning) {
+    SaveManager::Instance()->Main()->Data.upgradedUnits = {{"sword", "pike"}, {"bow", "crossbow"}};
+    AddNeutral("sword", glm::vec3(0.f));
+    Step();
+    engine::LogCapture log;
+    bool done = false;
+    Resolve(Agent(PlayerId::Human), done);
+    ASSERT_TRUE(RunUntil([&] { return done; }));
+    const std::vector<Unit*> units = UnitsOf(PlayerId::Human);
+    ASSERT_EQ(units.size(), 1u);
+    EXPECT_TRUE(units[0]->Id() == "sword" || units[0]->Id() == "bow") << units[0]->Id();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "No unit template for the unit id"), 1);
 }
 
 }  // namespace
