@@ -1,6 +1,13 @@
 // What a player sees, read off frames drawn offscreen at the game's portrait size and played with
 // the mouse: the loader, the board at the first turn in its owners' colours under its fog, the
 // turn banner, and the end panels whose button restarts the level where it is drawn.
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
@@ -40,7 +47,7 @@ bool ClickPlayAndAwaitTheHumansPick(PictureGame& game) {
 
 // The distance from the tile to the nearest tile of the human.
 int DistanceToHuman(const GameHarness& game, const Tile& tile) {
-    int nearest = INT32_MAX;
+    int nearest = std::numeric_limits<int>::max();
     for (const Tile* other : game.CurrentLevel()->Tiles())
         if (other->OwnedBy() == PlayerId::Human) nearest = std::min(nearest, HexCoord::Distance(tile.Coord(), other->Coord()));
     return nearest;
@@ -76,15 +83,16 @@ TEST_F(Pictures, TheLoaderShowsTheTitleOverItsLoadingBar) {
     EXPECT_GT(ShareOf(frame, RectOf(*bar), barColour, .03f), .3f) << "the loading bar";
 }
 
-// With fog and without: the human's tiles and their neighbours show their owners' colours, the
-// hinted tiles their marker, and the board further away the fog when it is on.
-class FirstTurnPictures : public PictureTest, public ::testing::WithParamInterface<bool> {};
+// With fog and without, on the first level and on one with both computer players: the human's
+// tiles and their neighbours show their owners' colours, the hinted tiles their marker, and the
+// board further away the fog when it is on.
+class FirstTurnPictures : public PictureTest, public ::testing::WithParamInterface<std::tuple<bool, int>> {};
 
 TEST_P(FirstTurnPictures, EachTileShowsItsOwnersColourOrTheFogAndTheBannerAnnouncesTheHuman) {
-    const bool fog = GetParam();
+    const auto [fog, level] = GetParam();
     AssetVariant assets;
     if (!fog) assets.WithoutFog();
-    Open(assets.Options());
+    Open(assets.Options(level));
     if (IsSkipped()) return;
     ASSERT_TRUE(game().Boot());
     ASSERT_TRUE(ClickPlayAndAwaitTheHumansPick(game()));
@@ -111,8 +119,11 @@ TEST_P(FirstTurnPictures, EachTileShowsItsOwnersColourOrTheFogAndTheBannerAnnoun
     EXPECT_GT(ShareOf(frame, RectOf(banner), kWhite), .01f) << "the banner's text";
 }
 
-INSTANTIATE_TEST_SUITE_P(Fog, FirstTurnPictures, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "On" : "Off"; });
+INSTANTIATE_TEST_SUITE_P(FogAndLevel, FirstTurnPictures, ::testing::Combine(::testing::Bool(), ::testing::Values(1, 3)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "FogOn" : "FogOff") + "Level" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 TEST_F(Pictures, AMouseClickOnAHintedTileColoursItForTheHuman) {
     Open();
@@ -185,12 +196,7 @@ TEST_F(Pictures, TheFightMarkerShowsBladesOnADarkDisc) {
 
 // The win and the loss panel: their title and their button are drawn, and a mouse click where the
 // button is drawn builds the level anew.
-struct EndCase {
-    PlayerId winner;
-    const char* name;
-};
-
-class EndPanelPictures : public PictureTest, public ::testing::WithParamInterface<EndCase> {};
+class EndPanelPictures : public PictureTest, public ::testing::WithParamInterface<PlayerId> {};
 
 TEST_P(EndPanelPictures, ShowTheirTitleAndAButtonThatRestartsWhereItIsDrawn) {
     Open();
@@ -198,9 +204,9 @@ TEST_P(EndPanelPictures, ShowTheirTitleAndAButtonThatRestartsWhereItIsDrawn) {
     ASSERT_TRUE(game().Boot());
     ASSERT_TRUE(ClickPlayAndAwaitTheHumansPick(game()));
     const Level* played = game().CurrentLevel();
-    CentralBus::Raise(LevelDone(GetParam().winner));
+    CentralBus::Raise(LevelDone(GetParam()));
     game().Step();
-    const bool won = GetParam().winner == PlayerId::Human;
+    const bool won = GetParam() == PlayerId::Human;
     ASSERT_TRUE(won ? game().IsCurrent<GameDonePanel>() : game().IsCurrent<GameOverPanel>());
     const engine::Picture frame = game().Frame();
 
@@ -215,9 +221,8 @@ TEST_P(EndPanelPictures, ShowTheirTitleAndAButtonThatRestartsWhereItIsDrawn) {
     EXPECT_NE(game().CurrentLevel(), played) << "the level is built anew";
 }
 
-INSTANTIATE_TEST_SUITE_P(Winner, EndPanelPictures,
-                         ::testing::Values(EndCase{PlayerId::Human, "Human"}, EndCase{PlayerId::Bot1, "Bot1"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Winner, EndPanelPictures, ::testing::Values(PlayerId::Human, PlayerId::Bot1),
+                         [](const auto& info) { return OwnerName(info.param); });
 
 }  // namespace
 }  // namespace game_test
