@@ -32,9 +32,18 @@
 #include "Scripts/Flow/PlayerAgentHuman.h"
 #include "Scripts/Flow/VideoBotMove.h"
 #include "Scripts/Test/TestManager.h"
+#include "Scripts/TileEvents/TileEventCastle.h"
+#include "Scripts/TileEvents/TileEventHamlet.h"
+#include "Scripts/TileEvents/TileEventLookout.h"
+#include "Scripts/TileEvents/TileEventMine.h"
+#include "Scripts/TileEvents/TileEventPrize.h"
+#include "Scripts/TileEvents/TileEventPrizeCurrency.h"
+#include "Scripts/TileEvents/TileEventRuins.h"
+#include "Scripts/TileEvents/TileEventRuinsSimple.h"
 #include "Scripts/Test/TestVariables.h"
 #include "Scripts/Units/FightTile.h"
 #include "Scripts/UI/CurrencyCounter.h"
+#include "Scripts/UI/CurrencyCounterNew.h"
 #include "Scripts/UI/CurrencyCounterOverlay.h"
 #include "Scripts/UI/CurrencyExplosion.h"
 #include "Scripts/UI/DownloadNowOverlay.h"
@@ -47,7 +56,11 @@
 #include "Scripts/UI/TabView/TabView.h"
 #include "Scripts/UI/TabView/TabViewNavigation.h"
 #include "Scripts/UI/TabView/TabViewToggle.h"
+#include "Scripts/UI/TechUpCard.h"
 #include "Scripts/UI/TechUpOverlay.h"
+#include "Scripts/UI/TileEventCard.h"
+#include "Scripts/UI/TileEventHamletOverlay.h"
+#include "Scripts/UI/TileEventRuinsOverlay.h"
 #include "Scripts/Units/HealthBar.h"
 #include "Scripts/Units/Projectile.h"
 #include "Scripts/Units/Unit.h"
@@ -91,16 +104,29 @@ void RegisterScriptClasses() {
         ENGINE_COMPONENT(registry, Quarn::Kolvane::Projectile);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::Tile);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEnemyClaim);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventCastle);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventHamlet);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventLookout);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventMine);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventPrize);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventPrizeCurrency);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventRuins);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::TileEventRuinsSimple);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::Unit);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UnitCombatBehavior);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UnitSprite);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UnitTileBehavior);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::VideoBotMove);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::Wall);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::CurrencyCounterNew);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::DownloadNowOverlay);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::IngamePanel);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::IngameTurnBanner);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::TechUpCard);
         ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::TechUpOverlay);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::TileEventCard);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::TileEventHamletOverlay);
+        ENGINE_COMPONENT(registry, Quarn::Kolvane::UI::TileEventRuinsOverlay);
         ENGINE_COMPONENT(registry, ::Test::TestManager);
         ENGINE_COMPONENT(registry, ::UI::TabView::TabView);
         ENGINE_COMPONENT(registry, ::UI::TabView::TabViewNavigation);

@@ -14,6 +14,8 @@ Color Lerp(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
+float Luminance(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+
 std::string ToHtmlRgb(const Color& c) {
     char text[8];
     std::snprintf(text, sizeof text, "%02X%02X%02X", Byte(c.r), Byte(c.g), Byte(c.b));

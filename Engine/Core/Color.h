@@ -14,6 +14,8 @@ struct Color {
 };
 
 Color Lerp(const Color& a, const Color& b, float t);
+// The BT.601 luma, 0.299 r + 0.587 g + 0.114 b; alpha does not enter.
+float Luminance(const Color& c);
 // "RRGGBB" (upper-case hex, no '#'), each channel clamped to [0, 1] and rounded.
 std::string ToHtmlRgb(const Color& c);
 // "RRGGBBAA".

@@ -3,7 +3,7 @@
 // is completed before or during Tick (otherwise in the next one); awaiting a completed source goes on at once.
 //
 //   engine::CompletionSource<int> pick;
-//   button->onClick.AddListener([pick]() mutable { pick.TrySetResult(2); });
+//   button->onClick().AddListener(engine::Delegate<void()>::Function([pick]() mutable { pick.TrySetResult(2); }));
 //   int choice = co_await pick;
 #pragma once
 #include <exception>

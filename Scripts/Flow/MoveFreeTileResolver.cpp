@@ -2,10 +2,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Scripts/Board/Level.h"
-#include "Scripts/Config/SaveManager.h"
+#include "Scripts/Config/UpgradedUnit.h"
 #include "Scripts/Flow/Main.h"
 #include "Scripts/Flow/PlayerAgent.h"
 
@@ -35,12 +34,7 @@ engine::Prefab<Unit> MoveFreeTileResolver::ReplacementFor(const Unit& neutral, P
     if (!game) throw engine::MissingReferenceError("No game variables to take the replacement units from");
     if (neutral.Id() == "cyclops_sleep") return game->cyclopsPrefab;
     const engine::Prefab<Unit>& base = engine::Random::Value() < 0.5f ? game->swordsmanPrefab : game->archerPrefab;
-    const SaveManager* saves = SaveManager::Instance();
-    if (!saves || !saves->Main() || !base) return base;
-    const std::string id = saves->Main()->GetUpgradedUnitId(owner, *base.Get());
-    if (engine::Prefab<Unit> upgraded = game->GetUnitFromId(id)) return upgraded;
-    engine::Log::Warning("No unit template for the unit id \"" + id + "\"; the unit becomes a \"" + base->Id() + "\"");
-    return base;
+    return base ? UpgradedUnitTemplate(owner, base) : base;
 }
 
 }  // namespace Quarn::Kolvane

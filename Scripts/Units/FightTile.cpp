@@ -139,10 +139,14 @@ void FightTile::ForgetDestroyedUnits() {
     if (registrationClosed && !chargeCompleteRaised && AllArrived()) RaiseChargeComplete();
 }
 
-void FightTile::ReportVictorIfASideIsEmpty() const {
-    if (!onVictorFound) return;
-    if (humanUnits->empty()) onVictorFound(PlayerId::Bot1);
-    else if (botUnits->empty()) onVictorFound(PlayerId::Human);
+void FightTile::ReportVictorIfASideIsEmpty() {
+    if (humanUnits->empty()) ReportVictor(PlayerId::Bot1);
+    else if (botUnits->empty()) ReportVictor(PlayerId::Human);
+}
+
+void FightTile::ReportVictor(PlayerId victor) {
+    victorReported = true;
+    if (onVictorFound) onVictorFound(victor);
 }
 
 bool FightTile::AllArrived() const {
@@ -169,7 +173,20 @@ engine::Task<> FightTile::WatchTheCharge() {
     RaiseChargeComplete();
 }
 
-void FightTile::CombatStartHandler(Quarn::Events::CombatStart& /*record*/) { ReportVictorIfASideIsEmpty(); }
+void FightTile::CombatStartHandler(Quarn::Events::CombatStart& /*record*/) {
+    ReportVictorIfASideIsEmpty();
+    engine::Forget(this, WatchTheFight());
+}
+
+engine::Task<> FightTile::WatchTheFight() {
+    co_await engine::Delay(FightTimeLimitMs);
+    if (victorReported) co_return;
+    ForgetDestroyedUnits();
+    if (victorReported) co_return;
+    engine::Log::Warning("Fight arena \"" + gameObject().name() + "\": no side won within " +
+                         std::to_string(FightTimeLimitMs) + " ms; the side with more units standing wins");
+    ReportVictor(humanUnits->size() > botUnits->size() ? PlayerId::Human : PlayerId::Bot1);
+}
 
 bool FightTile::IsHuman(const Unit& unit) { return unit.OwnedBy() == PlayerId::Human; }
 

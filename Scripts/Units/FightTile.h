@@ -46,6 +46,9 @@ public:
     static constexpr int RegistrationWindowMs = 1500;
     // The charge ends this long after ChargeStart even if a unit never reports its arrival.
     static constexpr int ChargeTimeLimitMs = 12000;
+    // A fight still undecided this long after CombatStart (game time) goes to the side with more
+    // units standing, the bot side on a tie: units that cannot reach one another never end it.
+    static constexpr int FightTimeLimitMs = 60000;
 
     // `player` is the mover; `onVictorFound` receives the winning side.
     void Init(Level& level, Tile& tile, PlayerAgent& player, std::function<void(PlayerConfig::PlayerId)> onVictorFound);
@@ -77,12 +80,14 @@ private:
     glm::vec3 SpotOutsideTheGrid(bool humanSide);
     // Drops the units destroyed without a removal, as removals.
     void ForgetDestroyedUnits();
-    void ReportVictorIfASideIsEmpty() const;
+    void ReportVictorIfASideIsEmpty();
     bool AllArrived() const;
     void RaiseChargeComplete();
     void ChargeStartHandler(Quarn::Events::ChargeStart& record);
     void CombatStartHandler(Quarn::Events::CombatStart& record);
     engine::Task<> WatchTheCharge();
+    engine::Task<> WatchTheFight();
+    void ReportVictor(PlayerConfig::PlayerId victor);
 
     std::vector<engine::Ref<Wall>> clockwiseWalls;
     SlotList unitPositions;
@@ -95,6 +100,7 @@ private:
     int botOverflow = 0;
     bool registrationClosed = false;
     bool chargeCompleteRaised = false;
+    bool victorReported = false;
 };
 
 }  // namespace Quarn::Kolvane

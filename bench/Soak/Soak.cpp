@@ -1,5 +1,6 @@
 // Plays whole levels headless, one after another, the way a careless player would: on each of its
-// turns the human taps a random tile of its frontier, the computer players play as they do. Each
+// turns the human taps a random tile of its frontier and takes the first option of every choice
+// overlay a tile feature opens, the computer players play as they do. Each
 // level must end within a game-time limit with no error in the log; the run reports how fast the
 // game went against real time and the peak memory.
 //
@@ -18,12 +19,18 @@
 #include "Scripts/UI/GameDonePanel.h"
 #include "Scripts/UI/GameOverPanel.h"
 #include "Scripts/UI/IngamePanel.h"
+#include "Scripts/UI/TechUpOverlay.h"
+#include "Scripts/UI/TileEventHamletOverlay.h"
+#include "Scripts/UI/TileEventRuinsOverlay.h"
 #include "tests/Support/GameHarness.h"
 
 namespace {
 
 using Quarn::Kolvane::Tile;
 using Quarn::Kolvane::UI::IngamePanel;
+using Quarn::Kolvane::UI::TechUpOverlay;
+using Quarn::Kolvane::UI::TileEventHamletOverlay;
+using Quarn::Kolvane::UI::TileEventRuinsOverlay;
 using testing_support::GameHarness;
 
 struct Settings {
@@ -50,6 +57,18 @@ std::vector<Tile*> HintedFrontier(const GameHarness& game) {
     return tiles;
 }
 
+bool ChoiceOpen(const GameHarness& game) {
+    const auto* ui = game.Panels();
+    return ui->IsOverlayActive<TileEventHamletOverlay>() || ui->IsOverlayActive<TileEventRuinsOverlay>() ||
+           ui->IsOverlayActive<TechUpOverlay>();
+}
+
+// Takes the first option of the choice overlay that waits for the human; false when none does.
+bool AnswerChoice(GameHarness& game) {
+    return game.ClickButtonOf<TileEventHamletOverlay>() || game.ClickButtonOf<TileEventRuinsOverlay>() ||
+           game.ClickButtonOf<TechUpOverlay>();
+}
+
 bool LevelOver(const GameHarness& game, int levelsDone) { return game.Count("LevelDone") > levelsDone; }
 
 // Plays the current level from its Play button to its end; false on a hang or a stuck step.
@@ -59,7 +78,8 @@ bool PlayLevel(GameHarness& game, int levelsDone, float limitSeconds, std::strin
     while (!LevelOver(game, levelsDone)) {
         const float left = end - engine::Time::time();
         if (left <= 0.f) return why = "the level did not end within the limit", false;
-        game.RunUntil([&] { return LevelOver(game, levelsDone) || !HintedFrontier(game).empty(); }, left);
+        game.RunUntil([&] { return LevelOver(game, levelsDone) || !HintedFrontier(game).empty() || ChoiceOpen(game); }, left);
+        if (AnswerChoice(game)) continue;
         const std::vector<Tile*> hinted = HintedFrontier(game);
         if (LevelOver(game, levelsDone) || hinted.empty()) continue;
         const Tile* pick = hinted[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(hinted.size())))];

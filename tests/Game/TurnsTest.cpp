@@ -179,9 +179,13 @@ TEST(Turns, TurnDelaysHoldOnGameTimeWhateverTheTimeScale) {
             return !HintedTiles(game).empty();
         }, 3.f));
         const float frame = kFrame * scale;
-        // 500 ms after TurnStart, then 100 ms (the human has no tile features yet).
-        EXPECT_NEAR(hintsAt - start.time, 0.6f, 3 * frame);
-        EXPECT_NEAR(hintsAtUnscaled - start.unscaledTime, 0.6f / scale, 3 * kFrame);
+        // 500 ms after TurnStart, 400 ms after each feature on the human's tiles, then 100 ms.
+        const auto humanTiles = game.CurrentLevel()->GetPlayerTiles(PlayerId::Human);
+        const auto features = std::ranges::count_if(humanTiles, [](const Tile* t) { return t->TileObject() != nullptr; });
+        ASSERT_GE(features, 1) << "the level gives the human a castle";
+        const float pause = 0.6f + 0.4f * static_cast<float>(features);
+        EXPECT_NEAR(hintsAt - start.time, pause, 3 * frame);
+        EXPECT_NEAR(hintsAtUnscaled - start.unscaledTime, pause / scale, 3 * kFrame);
         ASSERT_TRUE(PlayTurns(game, 3));
         const auto ends = game.RecordsOf("TurnEnd");
         const auto starts = game.RecordsOf("TurnStart");

@@ -99,7 +99,9 @@ void ResourceMoveOverlay::SpawnIcon(const engine::Sprite& icon, glm::vec3 start,
                                     float startScale, bool directFlight) {
     engine::SceneObject* iconObject = engine::SceneObject::Create("ResourceIcon", &gameObject());
     if (const int layer = engine::Layers::NameToLayer("UI"); layer >= 0) iconObject->SetLayer(layer);
-    iconObject->AddComponent<engine::Image>()->SetSprite(icon);
+    auto* image = iconObject->AddComponent<engine::Image>();
+    image->SetSprite(icon);
+    image->SetRaycastTarget(false);  // the icons never stop a tap on the board
     engine::Transform& t = iconObject->transform();
     t.SetPosition(start);
     t.SetLocalScale(glm::vec3(startScale));

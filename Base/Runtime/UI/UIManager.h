@@ -47,6 +47,12 @@ public:
         return panel != nullptr;
     }
 
+    // Whether the catalogue holds a template of exactly class T (whether or not one was created).
+    template <class T>
+    bool HasTemplate() const {
+        return FindTemplate(typeid(T)) != nullptr;
+    }
+
     template <class T>
     T* ShowOverlay() {
         return static_cast<T*>(ShowOverlay(typeid(T)));

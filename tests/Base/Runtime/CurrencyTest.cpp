@@ -34,13 +34,14 @@ TEST_F(CurrencyTest, TheGamesThreeCurrenciesLoad) {
         const char* path;
         const char* id;
         const char* name;
+        bool hasIcon;
     };
-    for (const Case& c : {Case{"Currencies/Gold", "gold", "Gold"}, Case{"Currencies/Science", "science", "Science"},
-                          Case{"Currencies/Token", "token", "Token"}}) {
+    for (const Case& c : {Case{"Currencies/Gold", "gold", "Gold", true}, Case{"Currencies/Science", "science", "Science", true},
+                          Case{"Currencies/Token", "token", "Token", false}}) {
         const Currency* currency = engine::AssetDatabase::Load<Currency>(c.path);
         EXPECT_EQ(currency->ID().Id(), c.id);
         EXPECT_EQ(currency->UIName(), c.name);
-        EXPECT_FALSE(currency->Icon());
+        EXPECT_EQ(static_cast<bool>(currency->Icon()), c.hasIcon) << c.path;
     }
 }
 

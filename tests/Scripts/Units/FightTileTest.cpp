@@ -225,6 +225,26 @@ TEST_F(Arena, AtCombatStartAnEmptySideLosesAtOnce) {
     }
 }
 
+TEST_F(Arena, AFightUndecidedAtTheTimeLimitGoesToTheSideWithMoreUnitsAndTheBotsOnATie) {
+    const struct {
+        int humans, bots;
+        PlayerId victor;
+    } cases[] = {{2, 1, PlayerId::Human}, {1, 1, PlayerId::Bot1}, {1, 2, PlayerId::Bot1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.humans) + " against " + std::to_string(c.bots));
+        victors.clear();
+        Place(PlayerId::Human, PlayerId::Bot1);
+        for (int i = 0; i < c.humans; ++i) Register("sword", PlayerId::Human);
+        for (int i = 0; i < c.bots; ++i) Register("sword", PlayerId::Bot1);
+        CentralBus::Raise(events::CombatStart{});
+        RunFor(FightTile::FightTimeLimitMs / 1000.f - 0.1f);
+        EXPECT_TRUE(victors.empty());
+        RunFor(0.2f);
+        EXPECT_EQ(victors, std::vector<PlayerId>{c.victor});
+        engine::DestroyImmediate(&level->gameObject());
+    }
+}
+
 TEST_F(Arena, EveryBotSharesTheHumanListAndTheListsOutliveTheArena) {
     Place(PlayerId::Bot2, PlayerId::Human);
     Unit* human = MakeUnit("sword", PlayerId::Human);
