@@ -15,6 +15,7 @@
 #include "Engine/Backend/SdlBackend.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Material.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/UI/Canvas.h"
 #include "Scripts/Config/PlayerDB.h"
 
@@ -27,10 +28,6 @@ constexpr float kRingRadius = .45f;
 constexpr float kDarkestLight = .6f;
 constexpr float kBrightestLight = 1.02f;
 
-float Distance(const engine::Color& a, const engine::Color& b) {
-    return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b);
-}
-
 engine::Color Scaled(const engine::Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 // How far the pixel is from the colour at the light that fits it best.
@@ -42,6 +39,15 @@ float DistanceUnderLight(const engine::Color& pixel, const engine::Color& colour
 }
 
 }  // namespace
+
+float Distance(const engine::Color& a, const engine::Color& b) { return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b); }
+
+glm::vec3 SpriteCentre(const engine::SpriteRenderer& renderer) {
+    const engine::Sprite& sprite = renderer.sprite();
+    if (!sprite) return renderer.transform().position();
+    const glm::vec2 offset = (glm::vec2(.5f) - sprite.frame()->pivot) * sprite.size();
+    return renderer.transform().TransformPoint(glm::vec3(offset, 0.f));
+}
 
 engine::Color PixelAt(const engine::Picture& picture, glm::vec2 screen) {
     const int x = std::clamp(static_cast<int>(screen.x), 0, picture.width - 1);
@@ -100,13 +106,22 @@ std::string SwatchOnTile(const engine::Picture& picture, const Tile& tile, const
     return "mixed";
 }
 
+std::string OwnerName(PlayerId id) {
+    switch (id) {
+        case PlayerId::Human: return "Human";
+        case PlayerId::Bot1: return "Bot1";
+        case PlayerId::Bot2: return "Bot2";
+        default: return "None";
+    }
+}
+
 std::vector<Swatch> OwnerSwatches() {
-    std::vector<Swatch> swatches{{"None", engine::AssetDatabase::Load<engine::Material>("Materials/TileGround")->color()}};
+    std::vector<Swatch> swatches{{OwnerName(PlayerId::None), engine::AssetDatabase::Load<engine::Material>("Materials/TileGround")->color()}};
     const auto* players = engine::AssetDatabase::Load<PlayerDB>("Players/PlayerDB");
-    for (const auto& [id, name] : {std::pair{PlayerId::Human, "Human"}, {PlayerId::Bot1, "Bot1"}, {PlayerId::Bot2, "Bot2"}}) {
+    for (const PlayerId id : {PlayerId::Human, PlayerId::Bot1, PlayerId::Bot2}) {
         PlayerConfig* config = nullptr;
         if (players->TryGetConfig(id, config) && config->TileMaterial())
-            swatches.push_back({name, config->TileMaterial()->color()});
+            swatches.push_back({OwnerName(id), config->TileMaterial()->color()});
     }
     return swatches;
 }

@@ -2,9 +2,10 @@
 // own event queue, and the questions a test asks of its frames: which colour a tile shows, what
 // share of an element's rectangle is in a colour. A picture test reads like a player looking:
 //
-//   Open();                                    // skips the test where no GL context can be made
+//   Open();
+//   if (IsSkipped()) return;                   // no GL context offscreen here
 //   ASSERT_TRUE(game().Boot());
-//   game().MouseClick(CentreOf(playButton));
+//   game().MouseClick(RectOf(playButton).centre());
 //   EXPECT_EQ(SwatchOnTile(game().Frame(), *tile, OwnerSwatches()), "Human");
 #pragma once
 #include <memory>
@@ -13,9 +14,11 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <gtest/gtest.h>
 
 #include "Engine/Backend/Picture.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/UI/RectTransform.h"
 #include "tests/Game/GamePlay.h"
 
@@ -33,6 +36,10 @@ struct ScreenRect {
     glm::vec2 centre() const { return (min + max) * .5f; }
 };
 
+// How far apart two colours are (red, green and blue as a vector).
+float Distance(const engine::Color& a, const engine::Color& b);
+// The middle of what the sprite renderer draws, in the world.
+glm::vec3 SpriteCentre(const engine::SpriteRenderer& renderer);
 // The colour of a screen point in the picture.
 engine::Color PixelAt(const engine::Picture& picture, glm::vec2 screen);
 // The swatch the pixel shows, allowing for the flat shading that darkens a lit surface to between
@@ -49,7 +56,9 @@ ScreenRect RectOf(const engine::SceneObject& object);
 // what stands in the middle (features, units, markers) and of the walls at the rim. "mixed" when
 // no swatch has most of them.
 std::string SwatchOnTile(const engine::Picture& picture, const Tile& tile, const std::vector<Swatch>& swatches);
-// Each owner's tile colour by its id's name ("Human", "Bot1", "Bot2"), and the bare ground as "None".
+// The name of a player id as the swatches use it: "None", "Human", "Bot1", "Bot2".
+std::string OwnerName(PlayerId id);
+// Each owner's tile colour by OwnerName, the bare ground as "None"; the ground comes first.
 std::vector<Swatch> OwnerSwatches();
 
 // A harness whose frames are drawn by the window backend, offscreen, at the game's screen size.

@@ -1,6 +1,7 @@
 // What a player sees, read off frames drawn offscreen at the game's portrait size and played with
 // the mouse: the loader, the board at the first turn in its owners' colours under its fog, the
-// turn banner, and the end panels whose button restarts the level where it is drawn.
+// turn banner, the claim arrow and the fight marker, a fight in progress, the tech-up cards, and the
+// end panels whose button restarts the level where it is drawn.
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
@@ -16,10 +17,16 @@
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/Core/Scene.h"
 #include "Scripts/Board/FogOfWar.h"
+#include "Scripts/Config/EconomyManager.h"
+#include "Scripts/Flow/Main.h"
 #include "Scripts/Events/GameEvents.h"
 #include "Scripts/UI/GameDonePanel.h"
 #include "Scripts/UI/GameOverPanel.h"
+#include "Scripts/UI/TechUpCard.h"
+#include "Scripts/UI/TechUpOverlay.h"
+#include "Scripts/Units/Unit.h"
 #include "tests/Game/Pictures.h"
 
 namespace game_test {
@@ -27,19 +34,23 @@ namespace {
 
 using Quarn::Events::CentralBus;
 using Quarn::Events::LevelDone;
+using Quarn::Kolvane::EconomyManager;
+using Quarn::Kolvane::Unit;
+using Quarn::Kolvane::UI::TechUpOverlay;
 
 constexpr engine::Color kWhite = engine::Color::White();
 
-const engine::SceneObject& ChildOf(const engine::Component& parent, const std::string& path) {
+engine::SceneObject& ChildOf(const engine::Component& parent, const std::string& path) {
     const engine::Transform* child = parent.transform().Find(path);
     if (!child) throw std::runtime_error(parent.gameObject().name() + " has no " + path);
     return child->gameObject();
 }
 
+void ClickPlay(PictureGame& game) { game.MouseClick(RectOf(ChildOf(*game.CurrentPanel(), "PlayButton")).centre()); }
+
 // Presses Play with the mouse and waits until the human may pick a tile.
 bool ClickPlayAndAwaitTheHumansPick(PictureGame& game) {
-    const engine::SceneObject& play = ChildOf(*game.CurrentPanel(), "PlayButton");
-    game.MouseClick(RectOf(play).centre());
+    ClickPlay(game);
     return game.RunUntil([&] { return !game.FrontierOf(PlayerId::Human).empty() &&
                                       GameHarness::ShowsHint(*game.FrontierOf(PlayerId::Human).front()); },
                          5.f);
@@ -51,15 +62,6 @@ int DistanceToHuman(const GameHarness& game, const Tile& tile) {
     for (const Tile* other : game.CurrentLevel()->Tiles())
         if (other->OwnedBy() == PlayerId::Human) nearest = std::min(nearest, HexCoord::Distance(tile.Coord(), other->Coord()));
     return nearest;
-}
-
-std::string OwnerName(PlayerId id) {
-    switch (id) {
-        case PlayerId::Human: return "Human";
-        case PlayerId::Bot1: return "Bot1";
-        case PlayerId::Bot2: return "Bot2";
-        default: return "None";
-    }
 }
 
 engine::Color FogColour(const Level& level) {
@@ -130,7 +132,11 @@ TEST_F(Pictures, AMouseClickOnAHintedTileColoursItForTheHuman) {
     if (IsSkipped()) return;
     ASSERT_TRUE(game().Boot());
     ASSERT_TRUE(ClickPlayAndAwaitTheHumansPick(game()));
-    Tile* target = game().FrontierOf(PlayerId::Human).front();
+    game().RunFor(2.f);  // the turn's payments fly to their counters across the board
+    const std::vector<Tile*> frontier = game().FrontierOf(PlayerId::Human);
+    const auto bare = std::ranges::find_if(frontier, [](const Tile* t) { return !t->TileObject(); });
+    ASSERT_NE(bare, frontier.end());
+    Tile* target = *bare;
     const std::vector<Swatch> swatches = OwnerSwatches();
     ASSERT_EQ(SwatchOnTile(game().Frame(), *target, swatches), "None");
 
@@ -189,9 +195,63 @@ TEST_F(Pictures, TheFightMarkerShowsBladesOnADarkDisc) {
     const auto seen = [&](glm::vec3 offset) {
         return NearestSwatch(PixelAt(frame, *PictureGame::ScreenPointOf(centre + offset)), swatches);
     };
-    EXPECT_EQ(seen({0.f, .12f, 0.f}), "blade") << "where the blades cross";
-    EXPECT_EQ(seen({0.f, .1f, .45f}), "disc") << "between the blades";
+    EXPECT_EQ(seen({0.f, .025f, 0.f}), "blade") << "where the blades cross";
+    EXPECT_EQ(seen({0.f, .02f, .45f}), "disc") << "between the blades";
     EXPECT_EQ(seen({.78f, 0.f, 0.f}), "ground") << "beyond the disc";
+}
+
+// A fight in progress through the fight camera: every fighter of both sides is drawn, seen by what
+// changes where it stands when the fighters' sprites are hidden.
+TEST_F(Pictures, AFightInProgressShowsTheFightersOfBothSides) {
+    AssetVariant assets;
+    BorderingEnemy(assets);
+    Open(assets.Options());
+    if (IsSkipped()) return;
+    ASSERT_TRUE(Attack(game()));
+    ASSERT_TRUE(game().RunUntil([&] { return game().Count("CombatStart") == 1; }, 20.f));
+    std::vector<engine::SpriteRenderer*> fighters;
+    for (Unit* unit : engine::SceneManager::FindObjectsOfType<Unit>())
+        if (unit->OwnedBy() != PlayerId::None && !unit->gameObject().IsPendingDestroy())
+            fighters.push_back(ChildOf(*unit, "Sprite").GetComponent<engine::SpriteRenderer>());
+    ASSERT_FALSE(fighters.empty());
+    const engine::Picture shown = game().Frame();
+    for (engine::SpriteRenderer* sprite : fighters) sprite->gameObject().SetActive(false);
+    game().Step();
+    const engine::Picture hidden = game().Frame();
+
+    for (const engine::SpriteRenderer* sprite : fighters) {
+        SCOPED_TRACE(sprite->transform().parent()->gameObject().name());
+        const auto at = PictureGame::ScreenPointOf(SpriteCentre(*sprite));
+        ASSERT_TRUE(at);
+        EXPECT_GT(Distance(PixelAt(shown, *at), PixelAt(hidden, *at)), .1f);
+    }
+}
+
+// The tech-up choice: its cards are drawn with their labels, and a mouse click on a card picks it.
+TEST_F(Pictures, TheTechUpCardsAreDrawnWhereAMouseClickPicksOne) {
+    Open();
+    if (IsSkipped()) return;
+    ASSERT_TRUE(game().Boot());
+    EconomyManager& wallet = *EconomyManager::Instance();
+    wallet.Add(wallet.Science(), ::CurrentGameVars()->TechUpCost - 2);
+    ClickPlay(game());
+    ASSERT_TRUE(game().RunUntil([&] { return game().Panels()->IsOverlayActive<TechUpOverlay>(); }, 3.f))
+        << "the castle's science reaches the cost";
+    game().RunFor(.3f);
+    const engine::Picture frame = game().Frame();
+
+    const auto* overlay = game().Panels()->GetOverlay<TechUpOverlay>();
+    const auto cards = overlay->GetComponentsInChildren<Quarn::Kolvane::UI::TechUpCard>();
+    ASSERT_FALSE(cards.empty());
+    for (const auto* card : cards) {
+        SCOPED_TRACE(card->gameObject().name());
+        const ScreenRect drawn = RectOf(card->gameObject());
+        EXPECT_GT(ShareOf(frame, drawn, card->GetComponent<engine::Image>()->color()), .5f) << "the card";
+        EXPECT_GT(ShareOf(frame, drawn, kWhite), .01f) << "its label";
+    }
+    game().MouseClick(RectOf(cards.front()->gameObject()).centre());
+    EXPECT_EQ(game().Count("TechUp"), 1);
+    EXPECT_FALSE(game().Panels()->IsOverlayActive<TechUpOverlay>());
 }
 
 // The win and the loss panel: their title and their button are drawn, and a mouse click where the
