@@ -31,7 +31,7 @@ TEST(Units, TheStartTilesCarryTheirPlayersUnitsAndTheNeutralOnesJoinTheHumanWhoT
         for (const Tile* tile : game.CurrentLevel()->GetPlayerTiles(player))
             for (const Unit* unit : UnitsOn(game, *tile)) EXPECT_EQ(unit->OwnedBy(), player) << unit->gameObject().name();
 
-    Tile* camp = game.TileAt(HexCoord(-2, 1, 1));
+    Tile* camp = game.TileAt(HexCoord(-3, 0, 3));
     ASSERT_TRUE(camp);
     const std::vector<Unit*> neutrals = UnitsOn(game, *camp);
     ASSERT_EQ(neutrals.size(), 2u);
