@@ -166,6 +166,11 @@ std::optional<glm::vec2> PictureGame::ScreenPointOf(glm::vec3 world) {
     return glm::vec2(screen);
 }
 
+AssetVariant& PictureTest::Variant() {
+    if (!variant_) variant_ = std::make_unique<AssetVariant>();
+    return *variant_;
+}
+
 void PictureTest::Open(GameOptions options) {
     try {
         game_ = std::make_unique<PictureGame>(std::move(options));

@@ -86,9 +86,12 @@ protected:
     // Opens the game; on failure the test is marked skipped and game() must not be used.
     void Open(GameOptions options = {});
     PictureGame& game() { return *game_; }
+    // A copy of the project's assets for the test to change before Open; it outlives the game.
+    AssetVariant& Variant();
 
 private:
-    std::unique_ptr<PictureGame> game_;
+    std::unique_ptr<AssetVariant> variant_;
+    std::unique_ptr<PictureGame> game_;  // destroyed before the assets it loaded from
 };
 
 }  // namespace game_test

@@ -92,9 +92,8 @@ class FirstTurnPictures : public PictureTest, public ::testing::WithParamInterfa
 
 TEST_P(FirstTurnPictures, EachTileShowsItsOwnersColourOrTheFogAndTheBannerAnnouncesTheHuman) {
     const auto [fog, level] = GetParam();
-    AssetVariant assets;
-    if (!fog) assets.WithoutFog();
-    Open(assets.Options(level));
+    if (!fog) Variant().WithoutFog();
+    Open(Variant().Options(level));
     if (IsSkipped()) return;
     ASSERT_TRUE(game().Boot());
     ASSERT_TRUE(ClickPlayAndAwaitTheHumansPick(game()));
@@ -149,8 +148,7 @@ TEST_F(Pictures, AMouseClickOnAHintedTileColoursItForTheHuman) {
 // The arrow of a computer player's claim lies on the target tile, its head towards where it points
 // (away from the attacking tile), its tail a thin shaft.
 TEST_F(Pictures, TheClaimArrowLiesOnTheTargetWithItsHeadAwayFromTheAttacker) {
-    AssetVariant assets;
-    Open(assets.WithoutFog().Options());
+    Open(Variant().WithoutFog().Options());
     if (IsSkipped()) return;
     ASSERT_TRUE(game().Boot());
     ASSERT_TRUE(ClickPlayAndAwaitTheHumansPick(game()));
@@ -180,8 +178,7 @@ TEST_F(Pictures, TheClaimArrowLiesOnTheTargetWithItsHeadAwayFromTheAttacker) {
 
 // A tile's fight marker: crossed blades on a dark disc, plain on any owner's colour, over whatever the tile shows.
 TEST_F(Pictures, TheFightMarkerShowsBladesOnADarkDisc) {
-    AssetVariant assets;
-    Open(assets.WithoutFog().Options());
+    Open(Variant().WithoutFog().Options());
     if (IsSkipped()) return;
     ASSERT_TRUE(game().Boot());
     Tile* tile = game().FrontierOf(PlayerId::Human).front();
@@ -203,9 +200,8 @@ TEST_F(Pictures, TheFightMarkerShowsBladesOnADarkDisc) {
 // A fight in progress through the fight camera: every fighter of both sides is drawn, seen by what
 // changes where it stands when the fighters' sprites are hidden.
 TEST_F(Pictures, AFightInProgressShowsTheFightersOfBothSides) {
-    AssetVariant assets;
-    BorderingEnemy(assets);
-    Open(assets.Options());
+    BorderingEnemy(Variant());
+    Open(Variant().Options());
     if (IsSkipped()) return;
     ASSERT_TRUE(Attack(game()));
     ASSERT_TRUE(game().RunUntil([&] { return game().Count("CombatStart") == 1; }, 20.f));
