@@ -25,29 +25,6 @@ namespace {
 using Quarn::Kolvane::FightTile;
 using Quarn::Kolvane::Unit;
 
-// The free tile west of the centre, beside the human's territory, which the variants give to Bot1.
-const HexCoord kEnemyTile(-3, 2, 1);
-
-nlohmann::json& Child(nlohmann::json& level, const std::string& name) {
-    for (auto& child : level["children"])
-        if (child["name"] == name) return child;
-    throw std::out_of_range("Level_01 has no child " + name);
-}
-
-void PlaceUnit(nlohmann::json& level, const std::string& name, const std::string& unitTemplate, glm::vec3 at) {
-    level["children"].push_back({{"template", unitTemplate}, {"name", name}, {"position", {at.x, at.y, at.z}}});
-}
-
-// Level_01 with kEnemyTile given to Bot1; `moveBotUnits` puts the bot's units on it.
-void BorderingEnemy(AssetVariant& assets, bool moveBotUnits = true) {
-    assets.Edit("Levels/Level_01", [&](nlohmann::json& level) {
-        Child(level, "Tile_-3_2_1")["components"] = {{{"type", "Quarn.Kolvane.Tile"}, {"startOwner", 2}}};
-        if (!moveBotUnits) return;
-        const char* names[] = {"Unit_Bot_Sword_1", "Unit_Bot_Sword_2", "Unit_Bot_Bow_1"};
-        for (int i = 0; i < 3; ++i) Child(level, names[i])["position"] = {-4.8f + 0.3f * static_cast<float>(i), 0.f, -0.8f};
-    });
-}
-
 void RemoveUnitsNamed(AssetVariant& assets, const std::string& prefix) {
     assets.Edit("Levels/Level_01", [&](nlohmann::json& level) {
         nlohmann::json kept = nlohmann::json::array();
@@ -61,13 +38,6 @@ std::vector<Unit*> LiveUnits() {
     std::vector<Unit*> units = engine::SceneManager::FindObjectsOfType<Unit>();
     std::erase_if(units, [](const Unit* u) { return u->gameObject().IsPendingDestroy(); });
     return units;
-}
-
-// Boots, plays and taps the enemy tile on the human's first turn.
-bool Attack(GameHarness& game) {
-    if (!BootAndPlay(game)) return false;
-    if (!game.RunUntil([&] { return GameHarness::ShowsHint(*game.TileAt(kEnemyTile)); }, 5.f)) return false;
-    return game.TapTile(kEnemyTile);
 }
 
 std::vector<std::string> FightSequence(const GameHarness& game) {

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
+#include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
 #include "Scripts/Board/Level.h"
@@ -85,6 +87,37 @@ inline bool PlayTurns(GameHarness& game, int turns, float secondsPerTurn = 10.f)
         if (!game.RunUntil([&] { return game.Count("TurnStart") > started; }, secondsPerTurn)) return false;
     }
     return true;
+}
+
+// The free tile west of the centre, beside the human's territory, which the variants give to Bot1.
+inline const HexCoord kEnemyTile(-3, 2, 1);
+
+// The child of a level template by its name; throws when there is none.
+inline nlohmann::json& LevelChild(nlohmann::json& level, const std::string& name) {
+    for (auto& child : level["children"])
+        if (child["name"] == name) return child;
+    throw std::out_of_range("Level_01 has no child " + name);
+}
+
+inline void PlaceUnit(nlohmann::json& level, const std::string& name, const std::string& unitTemplate, glm::vec3 at) {
+    level["children"].push_back({{"template", unitTemplate}, {"name", name}, {"position", {at.x, at.y, at.z}}});
+}
+
+// Level_01 with kEnemyTile given to Bot1; `moveBotUnits` puts the bot's units on it.
+inline void BorderingEnemy(AssetVariant& assets, bool moveBotUnits = true) {
+    assets.Edit("Levels/Level_01", [&](nlohmann::json& level) {
+        LevelChild(level, "Tile_-3_2_1")["components"] = {{{"type", "Quarn.Kolvane.Tile"}, {"startOwner", 2}}};
+        if (!moveBotUnits) return;
+        const char* names[] = {"Unit_Bot_Sword_1", "Unit_Bot_Sword_2", "Unit_Bot_Bow_1"};
+        for (int i = 0; i < 3; ++i) LevelChild(level, names[i])["position"] = {-4.8f + 0.3f * static_cast<float>(i), 0.f, -0.8f};
+    });
+}
+
+// Boots, plays and taps the enemy tile on the human's first turn.
+inline bool Attack(GameHarness& game) {
+    if (!BootAndPlay(game)) return false;
+    if (!game.RunUntil([&] { return GameHarness::ShowsHint(*game.TileAt(kEnemyTile)); }, 5.f)) return false;
+    return game.TapTile(kEnemyTile);
 }
 
 }  // namespace game_test

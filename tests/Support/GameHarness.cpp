@@ -120,7 +120,7 @@ void GameHarness::TapScreen(glm::vec2 point) {
     Step();
 }
 
-bool GameHarness::Click(const std::string& path) {
+const engine::SceneObject* GameHarness::Find(const std::string& path) const {
     const std::size_t slash = path.find('/');
     const std::string root = path.substr(0, slash);
     for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
@@ -128,13 +128,17 @@ bool GameHarness::Click(const std::string& path) {
             if (object->name() != root) continue;
             const engine::Transform* found =
                 slash == std::string::npos ? &object->transform() : object->transform().Find(path.substr(slash + 1));
-            if (!found || !found->gameObject().activeInHierarchy()) continue;
-            const auto* element = found->gameObject().GetComponent<engine::RectTransform>();
-            if (!element) continue;
-            TapScreen(engine::EventSystem::ScreenPointOf(*element));
-            return true;
+            if (found && found->gameObject().activeInHierarchy()) return &found->gameObject();
         }
-    return false;
+    return nullptr;
+}
+
+bool GameHarness::Click(const std::string& path) {
+    const engine::SceneObject* found = Find(path);
+    const auto* element = found ? found->GetComponent<engine::RectTransform>() : nullptr;
+    if (!element) return false;
+    TapScreen(engine::EventSystem::ScreenPointOf(*element));
+    return true;
 }
 
 bool GameHarness::ClickButtonUnder(const BasePanel* panel) {

@@ -70,6 +70,8 @@ public:
     // A tap on the centre of the element at `path` (from a scene root: "Canvas/IngamePanel/PlayButton");
     // false when there is no active element there.
     bool Click(const std::string& path);
+    // The active object at `path` from a scene root ("Canvas/Title"), or nullptr.
+    const engine::SceneObject* Find(const std::string& path) const;
     // A tap on the first active button of panel or overlay T; false when T shows none.
     template <class T>
     bool ClickButtonOf() {
