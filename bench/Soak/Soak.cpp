@@ -69,22 +69,23 @@ bool AnswerChoice(GameHarness& game) {
            game.ClickButtonOf<TechUpOverlay>();
 }
 
-bool LevelOver(const GameHarness& game, int levelsDone) { return game.Count("LevelDone") > levelsDone; }
+// The records are cleared after every level, so the check stays cheap however long the run.
+bool LevelOver(const GameHarness& game) { return game.Count("LevelDone") > 0; }
 
 // Plays the current level from its Play button to its end; false on a hang or a stuck step.
-bool PlayLevel(GameHarness& game, int levelsDone, float limitSeconds, std::string& why) {
+bool PlayLevel(GameHarness& game, float limitSeconds, std::string& why) {
     if (!game.ClickButtonOf<IngamePanel>()) return why = "no Play button", false;
     const float end = engine::Time::time() + limitSeconds;
-    while (!LevelOver(game, levelsDone)) {
+    while (!LevelOver(game)) {
         const float left = end - engine::Time::time();
         if (left <= 0.f) return why = "the level did not end within the limit", false;
-        game.RunUntil([&] { return LevelOver(game, levelsDone) || !HintedFrontier(game).empty() || ChoiceOpen(game); }, left);
+        game.RunUntil([&] { return LevelOver(game) || !HintedFrontier(game).empty() || ChoiceOpen(game); }, left);
         if (AnswerChoice(game)) continue;
         const std::vector<Tile*> hinted = HintedFrontier(game);
-        if (LevelOver(game, levelsDone) || hinted.empty()) continue;
+        if (LevelOver(game) || hinted.empty()) continue;
         const Tile* pick = hinted[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(hinted.size())))];
         if (!game.TapTile(pick->Coord())) return why = "the tap on a hinted tile was not delivered", false;
-        game.RunUntil([&] { return LevelOver(game, levelsDone) || HintedFrontier(game).empty(); }, 5.f);
+        game.RunUntil([&] { return LevelOver(game) || HintedFrontier(game).empty(); }, 5.f);
     }
     // The end panel, then its button builds the next level.
     if (!game.RunUntil([&] { return game.IsCurrent<GameDonePanel>() || game.IsCurrent<GameOverPanel>(); }, 10.f))
@@ -119,12 +120,18 @@ int main(int argc, char** argv) {
     for (int level = 0; level < settings.levels; ++level) {
         engine::Random::InitState(settings.seed + static_cast<unsigned>(level));
         std::string why;
-        const bool played = PlayLevel(game, level, settings.limitSeconds, why);
+        const float levelStarted = engine::Time::time();
+        const bool played = PlayLevel(game, settings.limitSeconds, why);
         if (!played || !game.Problems().empty()) {
             std::fprintf(stderr, "level %d (seed %u): %s\n%s\n", level + 1, settings.seed + level,
                          played ? "errors in the log" : why.c_str(), game.Problems().c_str());
             return 1;
         }
+        const std::vector<testing_support::HubRecord> done = game.RecordsOf("LevelDone");
+        std::printf("level %d (seed %u): won by player %d after %.0f s of game time\n", level + 1, settings.seed + level,
+                    static_cast<int>(done.front().player), engine::Time::time() - levelStarted);
+        std::fflush(stdout);
+        game.ClearRecords();
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double played = engine::Time::time() - gameStarted;

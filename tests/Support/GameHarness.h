@@ -100,6 +100,8 @@ public:
     const std::vector<HubRecord>& Records() const { return records_; }
     std::vector<HubRecord> RecordsOf(std::string_view type) const;
     int Count(std::string_view type) const { return static_cast<int>(RecordsOf(type).size()); }
+    // Forgets the records so far (a long run keeps its checks cheap).
+    void ClearRecords() { records_.clear(); }
     const engine::LogCapture& Log() const { return log_; }
     // Errors and exceptions logged so far, one per line.
     std::string Problems() const;
